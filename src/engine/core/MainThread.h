@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+/// The queue through which other threads, and callbacks that must not act at once, reach the game.
+namespace engine::MainThread {
+
+/// Runs the action in the next frame, on the main thread. May be called from any thread.
+void Post(std::function<void()> action);
+
+/// Runs what was posted before this call, in order. The frame does this; so may a test without frames.
+void RunPosted();
+
+/// Drops what is waiting.
+void Clear();
+
+}  // namespace engine::MainThread
