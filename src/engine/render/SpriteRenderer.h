@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/Drawable.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+/// Draws a sprite in the world, and tells its object when it enters and leaves the camera's view.
+class SpriteRenderer : public Drawable {
+public:
+    Sprite sprite;
+    bool flipX = false;
+    bool flipY = false;
+
+    static void Describe(Schema<SpriteRenderer>& schema);
+
+    /// In the world.
+    Bounds bounds() const;
+    bool isVisible() const { return visible_; }
+    void Draw(DrawList& list, const Pose& pose) const override;
+
+protected:
+    void OnLateFrame() override;
+    void OnDisable() override;
+
+private:
+    bool visible_ = false;
+};
+
+}  // namespace engine

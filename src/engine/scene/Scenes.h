@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+/// A scene that is being read in the background.
+struct SceneLoad {
+    /// Where `progress` stops until the scene may be activated.
+    static constexpr float ready = 0.9F;
+
+    std::string name;
+    float progress = 0;
+    bool allowActivation = true;
+};
+
+/// The current scene, changes of scene, and look-ups among its active objects.
+namespace Scenes {
+
+/// Changes the scene at the end of the frame. Throws when there is no such scene.
+void Load(std::string_view name);
+/// A later request, of either kind, replaces this one.
+std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name);
+bool Exists(std::string_view name);
+const std::string& current();
+/// Raised after a new scene's creations, with its name.
+Event<const std::string&>& loaded();
+
+/// The parents of the scene's top objects and of those that are kept across scenes.
+Object& root();
+Object& keptRoot();
+
+Ref<Object> Find(std::string_view name);
+Ref<Object> FindWithTag(std::string_view tag);
+
+template <class T>
+Ref<T> FindFirst() {
+    const auto found = root().GetInChildren<T>();
+    return found ? found : keptRoot().GetInChildren<T>();
+}
+
+template <class T>
+std::vector<Ref<T>> FindAll() {
+    auto all = root().GetAllInChildren<T>();
+    for (const auto& kept : keptRoot().GetAllInChildren<T>()) all.push_back(kept);
+    return all;
+}
+
+}  // namespace Scenes
+}  // namespace engine

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Pointer.h"
+
+namespace engine {
+
+class Image;
+class Text;
+
+/// A widget that can be made unusable, which greys its own image and label.
+class Control : public Component, public PointerHandler {
+public:
+    bool interactable = true;
+    /// Whether it is greyed while unusable.
+    bool dims = true;
+
+    static void Describe(Schema<Control>& schema);
+
+    /// What everything on and under the object is multiplied by when drawn.
+    Color tint() const;
+
+    void OnPointerDown(const Pointer&) override { pressed_ = interactable; }
+    void OnPointerUp(const Pointer&) override { pressed_ = false; }
+
+protected:
+    void OnDisable() override { pressed_ = false; }
+
+private:
+    bool pressed_ = false;
+};
+
+class Button : public Control {
+public:
+    Action onClick;
+
+    static void Describe(Schema<Button>& schema);
+    void OnPointerClick(const Pointer&) override;
+};
+
+/// A value in a range, shown by a fill and a knob; an unusable one is a progress bar.
+class Slider : public Control {
+public:
+    float minValue = 0;
+    float maxValue = 1;
+    bool wholeNumbers = false;
+    Ref<Image> fill;   ///< Gets the share as its fill amount.
+    Ref<Rect> knob;    ///< Travels across its parent.
+    Action onChanged;  ///< Also when code sets another value.
+
+    static void Describe(Schema<Slider>& schema);
+
+    float value() const { return value_; }
+    void SetValue(float value);
+
+    void OnPointerDown(const Pointer& pointer) override;
+    void OnPointerDrag(const Pointer& pointer) override;
+
+protected:
+    void OnLateFrame() override;
+
+private:
+    float value_ = 0;
+};
+
+class Toggle : public Control {
+public:
+    Ref<Object> mark;  ///< Shown while it is on.
+    /// Toggles that name the same object exclude each other, and a tap never switches one off.
+    Ref<Object> group;
+    Action onChanged;
+
+    static void Describe(Schema<Toggle>& schema);
+
+    bool isOn() const { return isOn_; }
+    void SetOn(bool on);
+
+    void OnPointerClick(const Pointer&) override;
+
+protected:
+    void OnEnable() override;
+
+private:
+    bool isOn_ = false;
+};
+
+/// Shows one of several options, and opens a list of them all.
+class Dropdown : public Control {
+public:
+    std::vector<std::string> options;
+    Ref<Text> label;
+    Action onChanged;
+
+    static void Describe(Schema<Dropdown>& schema);
+
+    int value() const { return value_; }
+    void SetValue(int value);
+
+    void OnPointerClick(const Pointer&) override;
+
+protected:
+    void OnLateFrame() override;
+    void OnDisable() override;
+
+private:
+    void CloseList();
+
+    int value_ = 0;
+    Ref<Object> list_;
+};
+
+/// A line of text that takes the keyboard while it is selected.
+class TextField : public Control {
+public:
+    Ref<Text> label;
+    Ref<Text> placeholder;
+    int characterLimit = 0;  ///< 0 for none.
+    Action onChanged;
+    Action onEndEdit;
+
+    static void Describe(Schema<TextField>& schema);
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string_view text);
+
+    /// The first key after a tap replaces the whole text.
+    void Type(std::string_view typed);
+    void Erase();
+    void OnPointerDown(const Pointer& pointer) override;
+
+protected:
+    void OnLateFrame() override;
+
+private:
+    std::string text_;
+    bool editing_ = false;
+    bool replacing_ = false;
+};
+
+}  // namespace engine
