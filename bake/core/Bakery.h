@@ -1,0 +1,22 @@
+#pragma once
+
+#include "bake/core/Files.h"
+
+namespace bake {
+
+struct BakeOptions {
+    Path content;
+    Path baked;
+    Path cache;
+    Path font;  ///< Copied to Font.ttf, if given.
+};
+
+struct BakeReport {
+    int updated = 0;  ///< Jobs whose files were missing or out of date.
+    std::vector<std::string> errors;
+};
+
+/// Brings the baked folder up to date with the content. A faulty source is reported and does not hold up the others.
+BakeReport BakeAll(const BakeOptions& options);
+
+}  // namespace bake
