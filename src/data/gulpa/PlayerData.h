@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "platform/Clock.h"
+#include "platform/records/Record.h"
+
+namespace Gulpa {
+
+/// Progress through a mode's levels.
+struct PlayingProgressData {
+    static constexpr std::string_view typeName = "Gulpa.PlayingProgressData";
+
+    int currentLevel = 1;
+    int unlockedLevel = 1;  ///< One above the last level once that is won.
+
+    void Describe(platform::Archive& archive);
+};
+
+/// Everything that Gulpa saves.
+struct PlayerData {
+    static constexpr std::string_view typeName = "Gulpa.PlayerData";
+    static constexpr int currentDataVer = 5;
+    static constexpr int abilityCount = 8;
+
+    int dataVer = currentDataVer;
+    std::shared_ptr<PlayingProgressData> newGameMode = std::make_shared<PlayingProgressData>();
+    int foodBank = 0;
+    std::array<int, abilityCount> abilityLv{1, 1, 1, 1, 1, 1, 1, 1};  ///< By AbilityName.
+    std::array<int, abilityCount> abilityLearnProgress{};
+    platform::Ticks lastModified = 0;
+
+    bool IsNewerData(const PlayerData& data) const { return data.lastModified < lastModified; }
+
+    /// Migrates an older layout and brings the values into the ranges that the game relies on.
+    void Repair();
+
+    void Describe(platform::Archive& archive);
+};
+
+}  // namespace Gulpa

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The key-value settings of this device. A change is on disk when the call returns. A value of another kind than the
+/// one asked for reads as absent.
+namespace platform::Settings {
+
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+
+int GetInt(std::string_view key, int absent = 0);
+float GetFloat(std::string_view key, float absent = 0);
+std::string GetString(std::string_view key, std::string_view absent = {});
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+
+/// Reads the data folder's settings.
+void Load();
+
+}  // namespace platform::Settings
