@@ -9,6 +9,8 @@
 #include "bake/art/SheetJobs.h"
 #include "bake/core/Cache.h"
 #include "bake/core/Json.h"
+#include "bake/sound/Effects.h"
+#include "bake/sound/Music.h"
 
 namespace bake {
 namespace {
@@ -44,6 +46,9 @@ std::vector<Job> PlanJobs(const BakeOptions& options, std::vector<std::string>& 
         try {
             std::vector<Job> more;
             if (file.ends_with(".svg")) more = SheetJobs(options.content, file, palettes);
+            if (file.ends_with(".sounds.json")) more = EffectJobs(options.content, file);
+            if (file.ends_with(".abc")) more = {ScoreJob(options.content, file)};
+            if (file.ends_with(".arrangement.json")) more = {ArrangementJob(options.content, file)};
             std::ranges::move(more, std::back_inserter(jobs));
         } catch (const std::exception& error) {
             errors.push_back(fmt::format("{}: {}", file, error.what()));
