@@ -82,7 +82,8 @@ struct ComponentType {
 /// The component classes that content can name.
 namespace Registry {
 
-void Add(std::string name, const ComponentType& type);
+std::string NameOf(const std::type_info& type);
+void Add(const ComponentType& type);
 const ComponentType* Find(std::string_view name);
 
 }  // namespace Registry

@@ -160,8 +160,8 @@ const Description& DescriptionOf() {
 
 template <class T>
 const ComponentType& TypeOf() {
-    static ComponentType type = [] {
-        ComponentType made{typeid(T).name(), &DescriptionOf<T>(), nullptr, true, true, true};
+    static const ComponentType type = [] {
+        ComponentType made{Registry::NameOf(typeid(T)), &DescriptionOf<T>(), nullptr, true, true, true};
         if constexpr (std::is_default_constructible_v<T>) made.create = []() -> Component* { return new T; };
         if constexpr (!std::is_final_v<T>) {
             using Probe = detail::CallbackProbe<T>;
@@ -174,12 +174,10 @@ const ComponentType& TypeOf() {
     return type;
 }
 
-std::string ContentNameOf(const std::type_info& type);
-
 /// Lets content name the classes: `Tanko::Food` as "Tanko.Food", and the engine's own without a prefix.
 template <class... Components>
 void Register() {
-    (Registry::Add(ContentNameOf(typeid(Components)), TypeOf<Components>()), ...);
+    (Registry::Add(TypeOf<Components>()), ...);
 }
 
 }  // namespace engine

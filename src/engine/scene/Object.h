@@ -143,7 +143,6 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
 private:
-    friend class Body;
     friend class Lifecycle;
     friend class Rect;
 

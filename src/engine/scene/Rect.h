@@ -21,7 +21,6 @@ struct Anchor {
 class Rect : public Component {
 public:
     static void Describe(Schema<Rect>& schema);
-    ~Rect() override;
 
     Vec2 size() const { return size_; }
     void SetSize(Vec2 size);
@@ -38,8 +37,6 @@ public:
     void Fit();
 
 private:
-    friend class Lifecycle;
-
     Vec2 extent_{0, 0};  ///< The size along axes that do not stretch.
     Anchor anchor_;
     Vec4 margin_{0, 0, 0, 0};  ///< Left, top, right and bottom, along axes that stretch.

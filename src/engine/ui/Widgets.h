@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Template.h"
 #include "engine/ui/Pointer.h"
 
 namespace engine {
@@ -91,6 +92,8 @@ class Dropdown : public Control {
 public:
     std::vector<std::string> options;
     Ref<Text> label;
+    Template listTemplate;  ///< A button over the whole screen, with an object "Rows" under it.
+    Template rowTemplate;   ///< A button with a label.
     Action onChanged;
 
     static void Describe(Schema<Dropdown>& schema);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/animation/Tween.h"
+
+namespace engine {
+
+/// The frame loop's side of `Tween`.
+class Tweens {
+public:
+    static Tween Add(std::shared_ptr<TweenState> state);
+    static void Run();
+    static void Reset();
+};
+
+/// Advances every running animator.
+void RunAnimators();
+
+}  // namespace engine

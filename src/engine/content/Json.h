@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "engine/content/Value.h"
+
+// For the engine's own sources: the JSON trees behind `Value`.
+namespace engine {
+
+using JsonTree = nlohmann::ordered_json;
+
+/// Parses a file; `label` is how errors name it.
+JsonTree ParseJsonFile(const std::string& path, const std::string& label);
+Value ValueOf(JsonTree tree, std::string where);
+/// Tables merge key by key and null removes a key; anything else replaces.
+void MergeTables(JsonTree& base, const JsonTree& changes);
+
+/// A scene or template file with its bases, parameters, repeats and overrides worked in. Safe from any thread.
+std::shared_ptr<const JsonTree> ExpandObjectFile(const std::string& name);
+void ForgetExpandedFiles();
+
+}  // namespace engine

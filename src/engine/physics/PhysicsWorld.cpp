@@ -1,0 +1,259 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/b2_dynamic_tree.h>
+
+#include <algorithm>
+#include <bit>
+
+#include "engine/physics/Body.h"
+#include "engine/physics/Shape.h"
+#include "engine/scene/Lifecycle.h"
+
+namespace engine {
+namespace {
+
+/// How deep a resting body stays in the ground, so that it goes on touching it.
+constexpr float restingDepth = 0.005F;
+
+/// An enabled collider, and where the last step saw it.
+struct Entry {
+    Collider* collider = nullptr;  ///< Null while the entry is free.
+    std::uint64_t serial = 0;      ///< New at every enabling; gives contacts their identity and their order.
+    Shape shape;
+    Bounds bounds;
+    Body* body = nullptr;
+    int proxy = b2_nullNode;
+    int proxyLayer = 0;
+};
+
+struct Side {
+    std::uint64_t serial;
+    int entry;
+    Ref<Collider> collider;
+};
+
+struct Contact {
+    Side first, second;
+
+    bool operator<(const Contact& other) const {
+        return std::pair(first.serial, second.serial) < std::pair(other.first.serial, other.second.serial);
+    }
+};
+
+struct Layer {
+    std::vector<int> entries;
+    b2DynamicTree tree;
+    bool treeIsCurrent = false;
+};
+
+struct World {
+    std::vector<Entry> entries;
+    std::vector<int> freeEntries;
+    std::uint64_t lastSerial = 0;
+    std::vector<Ref<Body>> bodies;
+    std::array<LayerMask, layerCount> meets{};
+    std::array<Layer, layerCount> layers;
+    std::vector<Contact> contacts;
+};
+
+std::unique_ptr<World> world = std::make_unique<World>();
+
+b2AABB BoxOf(const Bounds& bounds) { return {{bounds.min.x, bounds.min.y}, {bounds.max.x, bounds.max.y}}; }
+
+void DropProxy(Entry& entry) {
+    if (entry.proxy != b2_nullNode)
+        world->layers[entry.proxyLayer].tree.DestroyProxy(std::exchange(entry.proxy, b2_nullNode));
+}
+
+void SortIntoLayers() {
+    for (Layer& layer : world->layers) {
+        layer.entries.clear();
+        layer.treeIsCurrent = false;
+    }
+    for (int index = 0; index < std::ssize(world->entries); ++index) {
+        Entry& entry = world->entries[index];
+        if (!entry.collider) continue;
+        const int layer = entry.collider->object().layer;
+        if (layer != entry.proxyLayer) DropProxy(entry);
+        if (world->meets.at(layer) == 0) continue;
+        entry.shape = entry.collider->WorldShape();
+        if (!entry.shape.canTouch()) {
+            DropProxy(entry);
+            continue;
+        }
+        entry.bounds = entry.shape.bounds();
+        entry.body = entry.collider->body();
+        world->layers[layer].entries.push_back(index);
+    }
+}
+
+/// Only a layer that is searched in this step has its tree brought up to date.
+const b2DynamicTree& CurrentTree(int number) {
+    Layer& layer = world->layers[number];
+    if (std::exchange(layer.treeIsCurrent, true)) return layer.tree;
+    for (const int index : layer.entries) {
+        Entry& entry = world->entries[index];
+        if (entry.proxy == b2_nullNode) {
+            entry.proxy = layer.tree.CreateProxy(BoxOf(entry.bounds), std::bit_cast<void*>(std::intptr_t{index}));
+            entry.proxyLayer = number;
+        } else if (!layer.tree.GetFatAABB(entry.proxy).Contains(BoxOf(entry.bounds))) {
+            const Vec2 ahead = entry.body ? entry.body->velocity * Time::step() : Vec2(0, 0);
+            layer.tree.MoveProxy(entry.proxy, BoxOf(entry.bounds), {Clamp(ahead.x, -1, 1), Clamp(ahead.y, -1, 1)});
+        }
+    }
+    return layer.tree;
+}
+
+/// Collects the contacts of one collider with those in a tree.
+struct TreeSearch {
+    const b2DynamicTree& tree;
+    int seeker;
+    bool ownLayer;
+    std::vector<Contact>& found;
+
+    bool QueryCallback(int proxy) {
+        const int index = static_cast<int>(std::bit_cast<std::intptr_t>(tree.GetUserData(proxy)));
+        const Entry& a = world->entries[seeker];
+        const Entry& b = world->entries[index];
+        const bool skipped = (ownLayer && index <= seeker) || (a.body && a.body == b.body);
+        if (!skipped && a.bounds.Touches(b.bounds) && a.shape.Touches(b.shape)) {
+            const Side mine{a.serial, seeker, a.collider}, theirs{b.serial, index, b.collider};
+            found.push_back(a.serial < b.serial ? Contact{mine, theirs} : Contact{theirs, mine});
+        }
+        return true;
+    }
+};
+
+std::vector<Contact> FindContacts() {
+    std::vector<Contact> found;
+    found.reserve(world->contacts.size());
+    const auto count = [](int layer) { return world->layers[layer].entries.size(); };
+    for (int a = 0; a < layerCount; ++a) {
+        for (int b = a; b < layerCount && count(a) > 0; ++b) {
+            if (!(world->meets[a] & MaskOf(b)) || count(b) == 0) continue;
+            // Keeping a tree costs more than searching it, so the many search the tree of the few.
+            const auto [few, many] = count(a) < count(b) ? std::pair(a, b) : std::pair(b, a);
+            const b2DynamicTree& tree = CurrentTree(few);
+            for (const int seeker : world->layers[many].entries) {
+                TreeSearch search{tree, seeker, a == b, found};
+                tree.Query(&search, BoxOf(world->entries[seeker].bounds));
+            }
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+bool IsSolid(const Contact& contact) {
+    return !contact.first.collider->isTrigger && !contact.second.collider->isTrigger;
+}
+
+void RestOnGround(const Entry& mover, const Entry& ground) {
+    if (!mover.body || ground.body) return;
+    const float sunk = ground.bounds.max.y - mover.bounds.min.y;
+    if (sunk > restingDepth) mover.body->object().Translate({0, sunk - restingDepth});
+    mover.body->velocity.y = std::max(mover.body->velocity.y, 0.0F);
+}
+
+void Tell(Collider& collider, Lifecycle::Contact what, Collider& other) {
+    Body* body = collider.body();
+    Lifecycle::TellContact(collider.object(), what, other);
+    if (body && &body->object() != &collider.object()) Lifecycle::TellContact(body->object(), what, other);
+}
+
+void TellBoth(const Contact& contact, Lifecycle::Contact what) {
+    Tell(*contact.first.collider, what, *contact.second.collider);
+    Tell(*contact.second.collider, what, *contact.first.collider);
+}
+
+/// An earlier handler of the same step may have switched a collider off.
+bool StillEnabled(const Contact& contact) {
+    const auto enabled = [](const Side& side) { return world->entries[side.entry].serial == side.serial; };
+    return enabled(contact.first) && enabled(contact.second);
+}
+
+void Deliver(const std::vector<Contact>& before, const std::vector<Contact>& now) {
+    using enum Lifecycle::Contact;
+    for (const Contact& contact : before) {
+        const bool bothExist = contact.first.collider && contact.second.collider;
+        if (bothExist && !std::binary_search(now.begin(), now.end(), contact) && !IsSolid(contact))
+            TellBoth(contact, End);
+    }
+    for (const Contact& contact : now) {
+        if (!StillEnabled(contact)) continue;
+        const bool isNew = !std::binary_search(before.begin(), before.end(), contact);
+        if (!IsSolid(contact)) {
+            TellBoth(contact, isNew ? Begin : Stay);
+        } else if (isNew) {
+            TellBoth(contact, Collision);
+        }
+    }
+}
+
+template <class Matches>
+std::vector<Ref<Collider>> Select(LayerMask layers, Matches matches) {
+    std::vector<const Entry*> found;
+    for (const Entry& entry : world->entries) {
+        if (entry.collider && (layers & MaskOf(entry.collider->object().layer)) && matches(*entry.collider))
+            found.push_back(&entry);
+    }
+    std::ranges::sort(found, {}, &Entry::serial);
+    std::vector<Ref<Collider>> colliders;
+    for (const Entry* entry : found) colliders.emplace_back(entry->collider);
+    return colliders;
+}
+
+}  // namespace
+
+void PhysicsWorld::Add(Body& body) { world->bodies.emplace_back(body); }
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (world->freeEntries.empty()) {
+        world->freeEntries.push_back(static_cast<int>(world->entries.size()));
+        world->entries.emplace_back();
+    }
+    collider.entry_ = world->freeEntries.back();
+    world->freeEntries.pop_back();
+    world->entries[collider.entry_] = {&collider, ++world->lastSerial};
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    Entry& entry = world->entries[collider.entry_];
+    DropProxy(entry);
+    entry = {};
+    world->freeEntries.push_back(std::exchange(collider.entry_, -1));
+}
+
+void PhysicsWorld::SetLayerTable(const std::array<LayerMask, layerCount>& meets) { world->meets = meets; }
+
+void PhysicsWorld::Step() {
+    std::erase_if(world->bodies, [](const Ref<Body>& body) { return !body; });
+    for (const auto& body : world->bodies) {
+        if (body->running()) body->Advance();
+    }
+    SortIntoLayers();
+    const auto before = std::exchange(world->contacts, FindContacts());
+    for (const Contact& contact : world->contacts) {
+        if (!IsSolid(contact)) continue;
+        RestOnGround(world->entries[contact.first.entry], world->entries[contact.second.entry]);
+        RestOnGround(world->entries[contact.second.entry], world->entries[contact.first.entry]);
+    }
+    Deliver(before, world->contacts);
+}
+
+void PhysicsWorld::Reset() { world = std::make_unique<World>(); }
+
+std::vector<Ref<Collider>> Physics::AtPoint(Vec2 point, LayerMask layers) {
+    return Select(layers, [&](const Collider& collider) { return collider.Contains(point); });
+}
+
+std::vector<Ref<Collider>> Physics::Overlapping(const Collider& collider, LayerMask layers) {
+    const Body* body = collider.body();
+    return Select(layers, [&](const Collider& other) {
+        return &other != &collider && collider.IsTouching(other) && !(body && body == other.body());
+    });
+}
+
+LayerMask Physics::LayersMeeting(int layer) { return world->meets.at(layer); }
+
+}  // namespace engine

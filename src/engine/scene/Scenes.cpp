@@ -1,0 +1,117 @@
+#include "engine/scene/Scenes.h"
+
+#include <future>
+
+#include "engine/content/Loader.h"
+#include "engine/content/Schema.h"
+#include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Palette.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/SceneChanges.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+namespace {
+
+/// Progress goes by frames, not by the reading thread, so that a run does not depend on the machine's speed.
+constexpr int framesToRead = 6;
+
+struct {
+    std::string current;
+    std::shared_ptr<SceneLoad> pending;
+    int framesRead = 0;
+    std::future<void> reading;
+} scenes;
+
+std::shared_ptr<SceneLoad> Request(std::string_view name, int framesRead) {
+    if (!Scenes::Exists(name)) throw ContentError("there is no scene \"" + std::string(name) + "\"");
+    scenes.pending = std::make_shared<SceneLoad>(SceneLoad{std::string(name)});
+    scenes.framesRead = framesRead;
+    return scenes.pending;
+}
+
+void Change(const std::string& name) {
+    Loader::Scene scene = Loader::BuildScene(name);
+    Lifecycle::ReplaceScene(std::move(scene.root));
+    scenes.current = name;
+    PhysicsWorld::SetLayerTable(scene.layers.meets);
+    Palette::SetCurrent(scene.palette);
+    Screen::FitToWindow();
+    if (!Camera::main()) Lifecycle::AppendChild(Scenes::root(), Lifecycle::MakeObject("Main Camera")).Add<Camera>();
+    for (const auto& canvas : Scenes::root().GetAllInChildren<Canvas>(true)) canvas->Fit();
+    Canvas::FollowCamera();
+
+    Lifecycle::ActivateScene();
+    Scenes::loaded()(name);
+    // So that the first picture already shows the scene as its scripts set it up.
+    Lifecycle::RunFirstFrames();
+}
+
+template <class Matches>
+Object* FindActive(const Object& under, const Matches& matches) {
+    for (const auto& child : under.childList()) {
+        if (!child->active()) continue;
+        if (matches(*child)) return child.get();
+        if (Object* found = FindActive(*child, matches)) return found;
+    }
+    return nullptr;
+}
+
+template <class Matches>
+Ref<Object> FindAnywhere(const Matches& matches) {
+    Object* found = FindActive(Scenes::root(), matches);
+    return found ? found : FindActive(Scenes::keptRoot(), matches);
+}
+
+}  // namespace
+
+void Scenes::Load(std::string_view name) { Request(name, framesToRead); }
+
+std::shared_ptr<SceneLoad> Scenes::LoadInBackground(std::string_view name) {
+    auto load = Request(name, 0);
+    scenes.reading = std::async(std::launch::async, Loader::ReadAhead, load->name);
+    return load;
+}
+
+bool Scenes::Exists(std::string_view name) { return Loader::HasScene(name); }
+const std::string& Scenes::current() { return scenes.current; }
+
+Event<const std::string&>& Scenes::loaded() {
+    static Event<const std::string&> event;
+    return event;
+}
+
+Object& Scenes::root() { return Lifecycle::sceneRoot(); }
+Object& Scenes::keptRoot() { return Lifecycle::keptRoot(); }
+
+Ref<Object> Scenes::Find(std::string_view name) {
+    return FindAnywhere([&](const Object& object) { return object.name == name; });
+}
+
+Ref<Object> Scenes::FindWithTag(std::string_view tag) {
+    return FindAnywhere([&](const Object& object) { return object.HasTag(tag); });
+}
+
+void SceneChanges::Run() {
+    if (!scenes.pending) return;
+    if (scenes.framesRead < framesToRead) {
+        ++scenes.framesRead;
+        scenes.pending->progress = SceneLoad::ready * (static_cast<float>(scenes.framesRead) / framesToRead);
+        return;
+    }
+    if (!scenes.pending->allowActivation) return;
+    const auto load = std::exchange(scenes.pending, nullptr);
+    load->progress = 1;
+    try {
+        Change(load->name);
+    } catch (const std::exception& error) {
+        Log::Write(LogType::Exception, error.what(), load->name);
+    }
+}
+
+void SceneChanges::Reset() { scenes = {}; }
+
+}  // namespace engine
