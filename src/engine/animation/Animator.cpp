@@ -14,12 +14,13 @@ namespace {
 
 std::vector<Ref<Animator>> animators;
 
-Vec4 Sample(const StateMachine::Track& track, float at, bool stepped) {
+Vec4 Sample(const StateMachine::Track& track, float at, bool stepped, bool linear) {
     const auto next = std::ranges::upper_bound(track.keys, at, {}, &StateMachine::Key::share);
     if (next == track.keys.begin()) return next->value;
     const auto& last = *std::prev(next);
     if (next == track.keys.end() || stepped) return last.value;
-    return SmoothStep(last.value, next->value, (at - last.share) / (next->share - last.share));
+    const float t = (at - last.share) / (next->share - last.share);
+    return linear ? Lerp(last.value, next->value, t) : SmoothStep(last.value, next->value, t);
 }
 
 }  // namespace
@@ -114,7 +115,7 @@ struct Animator::Playback {
             const Property property = machine.channels[track.channel].property;
             if (property != Property::frames) {
                 puppet.Set(Sample(track, track.timed ? time : share,
-                                  property == Property::active || property == Property::collider));
+                                  property == Property::active || property == Property::collider, state().linear));
             } else if (const float own = puppet.clip().seconds; puppet.clip().loop && own > 0 && !loops) {
                 // A looping clip keeps its pace through a state that merely lasts a while.
                 puppet.Show(std::fmod(time, own) / own);

@@ -1,5 +1,7 @@
 #include "engine/animation/Puppet.h"
 
+#include <cctype>
+
 #include "engine/physics/Collider.h"
 #include "engine/render/Sheet.h"
 #include "engine/render/SpriteRenderer.h"
@@ -9,13 +11,16 @@
 namespace engine {
 namespace {
 
-/// "Fish@gold" in the variant "hungry" is "Fish@gold@hungry", else "Fish@hungry", else itself.
+/// "Fish@gold" in the variant "hungry" is "Fish@goldHungry", else "Fish@hungry", else itself.
 const Sheet& InVariant(const Sheet& sheet, std::string_view variant) {
     if (variant.empty()) return sheet;
-    for (const std::string& base : {sheet.name, sheet.name.substr(0, sheet.name.find('@'))}) {
-        if (const Sheet* found = Sheet::Find(base + "@" + std::string(variant))) return *found;
+    const size_t mark = sheet.name.find('@');
+    const Sheet* found = nullptr;
+    if (mark != std::string::npos) {
+        found = Sheet::Find(sheet.name + static_cast<char>(std::toupper(variant[0])) + std::string(variant.substr(1)));
     }
-    return sheet;
+    if (!found) found = Sheet::Find(sheet.name.substr(0, mark) + "@" + std::string(variant));
+    return found ? *found : sheet;
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ struct Reader {
     }
 
     void FillState(StateMachine::State& state, const Value& value) {
-        value.AllowOnly({"frames", "seconds", "loop", "next", "rate", "tracks"});
+        value.AllowOnly({"frames", "seconds", "loop", "next", "rate", "linear", "tracks"});
+        if (const auto linear = value.Find("linear")) state.linear = linear->Bool();
         if (const auto frames = value.Find("frames")) state.tracks.push_back(Track(".", Property::frames, *frames));
         if (const auto seconds = value.Find("seconds")) state.seconds = seconds->Float();
         if (const auto loop = value.Find("loop")) state.loop = loop->Bool();

@@ -46,6 +46,7 @@ struct StateMachine {
         std::optional<int> next;
         std::optional<int> rateParameter;
         float rate = 1;
+        bool linear = false;  ///< Whether its tracks go from key to key without easing.
         std::vector<Track> tracks;
     };
 
