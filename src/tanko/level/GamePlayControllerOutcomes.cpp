@@ -1,0 +1,169 @@
+#include "data/tanko/GameData.h"
+#include "data/tanko/GameManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Text.h"
+#include "platform/Settings.h"
+#include "shell/GameMergeManager.h"
+#include "tanko/aliens/EnemiesSpawner.h"
+#include "tanko/aliens/FinalBossSceneController.h"
+#include "tanko/level/GamePlayController.h"
+#include "tanko/level/GamePlayHelper.h"
+#include "tanko/level/shop/ShopItemManager.h"
+#include "tanko/pets/Hemrick.h"
+
+namespace Tanko {
+namespace {
+
+constexpr float gameOverDelay = 0.8F;
+constexpr int levelsPerTank = 5;
+constexpr int bonusRoundLevel = levelsPerTank + 1;
+constexpr int tankAfterBoss = GameData::finalBossTank + 1;
+constexpr int petsThatNeedChoosing = 4;
+
+bool IsMode(GamePlayMode mode) { return GameManager::gameplayMode == mode; }
+
+/// Only the win over the final boss leads to the first level of a tank.
+bool BossWasBeaten() { return GameManager::currentTank == tankAfterBoss && GameManager::currentLevel == 1; }
+
+void RaiseTo(int& value, int least) { value = std::max(value, least); }
+
+void SetHatching(bool hatching) { platform::Settings::SetInt("Hatching", hatching ? 1 : 0); }
+
+void UnlockSecondGameWhenDue() {
+    const GameConfig& config = *GameMergeManager::gameConfig;
+    if (config.gameOrder == GameConfig::tankoFirst && GameMergeManager::GetGameNameValue() < 0 &&
+        GameData::GetUnlockedLevelIndex(GamePlayMode::Adventure) >= config.unlockGameLv) {
+        GameMergeManager::SetGameNameValue(GameMergeManager::secondGameJustUnlocked);
+    }
+}
+
+}  // namespace
+
+void GamePlayController::ChangeMode(Mode mod, bool _hasWobbel) {
+    if (GamePlayHelper::IsBossLevel()) {
+        if (mod == Mode::Normal) GameManager::MusicAudio->Stop();
+        if (mod == Mode::Battle) PlayMusic(battleMusic);
+        return;
+    }
+    hasWobbel = _hasWobbel;
+    if (mod == currentMode) return;
+    currentMode = mod;
+    if (mod == Mode::Battle) PlayMusic(battleMusic);
+    if (mod == Mode::Normal) {
+        PlayMusic(BGMusic);
+        if (enemiesSpawner) enemiesSpawner->SpawnEnemies(-1);
+    }
+}
+
+void GamePlayController::MoneyChanged(int mone) {
+    money = std::max(0, money + mone);
+    MoneyText->text = std::to_string(money);
+    if (IsMode(GamePlayMode::Time) && money == 0) GameOver();
+}
+
+void GamePlayController::BoughtItem(int price, int pos) {
+    MoneyChanged(-price);
+    GamePlayHelper::PlaySound(buyClip);
+    shopItemManager->BoughtItem(pos);
+}
+
+void GamePlayController::NotEnoughMoney() {
+    GamePlayHelper::PlaySound(notEnoughMoneyClip);
+    if (moneyAnimator) moneyAnimator->SetTrigger("Flash");
+}
+
+void GamePlayController::FishDie() {
+    if (GamePlayHelper::IsPocketMode()) return;
+    After(gameOverDelay, [this] {
+        if (IsGameOver()) GameOver();
+    });
+}
+
+bool GamePlayController::IsGameOver() {
+    if (GamePlayHelper::IsPocketMode()) return false;
+    activeFishCount = _Fishes->childCount();
+    return activeFishCount == 0 &&
+           std::ranges::none_of(FindPets<Hemrick>(), [](const Ref<Hemrick>& pet) { return pet->hasFish; });
+}
+
+void GamePlayController::GameOver() {
+    if (!hasWon_) _ShowHidePanel(gameOverPanel, true);
+}
+
+void GamePlayController::Win() {
+    if (std::exchange(hasWon_, true)) return;
+    _ShowHidePanel(savingDataPanel, true);
+    PlayerData& player = *GameData::playerData;
+    if (IsMode(GamePlayMode::Adventure)) {
+        AdvanceAdventure();
+    } else if (IsMode(GamePlayMode::Random)) {
+        GameData::GoToNextLevel();
+        RaiseTo(player.unlockedTank_RandomMode, GameManager::currentTank);
+    } else if (IsMode(GamePlayMode::Collect)) {
+        GameData::GoToNextLevel();
+        RaiseTo(player.unlockedTank_CollectMode, GameManager::currentTank);
+    }
+    GameData::SavePlayerData();
+}
+
+void GamePlayController::AdvanceAdventure() {
+    PlayerData& player = *GameData::playerData;
+    if (GamePlayHelper::IsBossLevel()) {
+        player.unlocked_Kavim = true;
+        GameData::ChangeCurrentTankLevel(tankAfterBoss, 1);
+    } else {
+        const int levelsWon = (GameManager::currentTank - 1) * levelsPerTank + GameManager::currentLevel;
+        RaiseTo(player.unlockedPets, std::min(levelsWon, GameData::maxUnlockedPet));
+        GameData::GoToNextLevel();
+    }
+    UnlockSecondGameWhenDue();
+    if (player.unlockedTank >= GameManager::currentTank) return;
+    player.unlockedTank = GameManager::currentTank;
+    if (player.unlockedTank >= tankAfterBoss) {
+        RaiseTo(player.unlockedTank_RandomMode, 1);
+        RaiseTo(player.unlockedTank_CollectMode, 1);
+    }
+}
+
+void GamePlayController::SavePlayerDataResult(bool isSuccess) {
+    _ShowHidePanel(savingDataPanel, false);
+    _ShowHidePanel(internetErrorPanel, !isSuccess);
+    if (!isSuccess) return;
+    if (GameManager::playAdsWhenCompleteLevel && !BossWasBeaten()) {
+        _ShowAds(endOfLevelAd);
+    } else {
+        GoToNextScene();
+    }
+}
+
+void GamePlayController::_InternetErrorPanel_TryagainButton() {
+    _ShowHidePanel(savingDataPanel, true);
+    _ShowHidePanel(internetErrorPanel, false);
+    GameData::SavePlayerData();
+}
+
+void GamePlayController::_InternetErrorPanel_ContinueButton() { SavePlayerDataResult(true); }
+
+void GamePlayController::GoToNextScene() {
+    if (std::exchange(hasLeft_, true)) return;
+    const bool isAdventure = IsMode(GamePlayMode::Adventure);
+    if (isAdventure && BossWasBeaten()) return Get<FinalBossSceneController>()->StartEndScene();
+    const bool toBonusRound = GameManager::currentLevel == bonusRoundLevel;
+    SetHatching(isAdventure && !toBonusRound && GameManager::currentTank < tankAfterBoss);
+    GameManager::LoadScene(toBonusRound ? SceneName::BonusRound : SceneName::PetSelect);
+}
+
+void GamePlayController::_TryAgainButton() {
+    SetHatching(false);
+    if (GamePlayHelper::IsBossLevel()) {
+        GameManager::LoadScene(SceneName::Gameplay_FinalBoss);
+    } else if (GameData::playerData->unlockedPets >= petsThatNeedChoosing) {
+        GameManager::LoadScene(SceneName::PetSelect);
+    } else {
+        GameManager::LoadScene(IsMode(GamePlayMode::Random) ? SceneName::GamePlay_RandomMode : SceneName::GamePlay);
+    }
+}
+
+void GamePlayController::_ReturnMainMenu() { GameManager::LoadScene(SceneName::MainMenu); }
+
+}  // namespace Tanko
