@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Gulpa {
+
+void RegisterCreatureComponents();
+
+}  // namespace Gulpa
