@@ -27,9 +27,9 @@ void RegisterLevelComponents() {
     engine::Register<DraggableObject, Shadow, AutoDestroyEffect, BubbleButtonEffect>();
     engine::Register<Fish, FishBound, Guppy, Breeder, Glintmaw, Chompette, Carnivore, Shellgnash, Megamaw>();
     engine::Register<Money, Money_VirtualModeDropItem, Star, Beetle, Bomb, Snot, Food, StarPotion, Bullet>();
-    engine::Register<ShopItemManager, ShopItemButton, AddFishButton, FoodQualityButton, FoodQuantityButton,
-                     UpgradeGunButton, EggButton, StarPotionButton, CollectionButton, FreeMoneyButton,
-                     UnlockAllItemButton, RandomFishButton, RandomFoodItemButton>();
+    engine::Register<ShopItemManager, ShopItemButton, MoneyItemButton, AddFishButton, FoodQualityButton,
+                     FoodQuantityButton, UpgradeGunButton, EggButton, StarPotionButton, CollectionButton,
+                     FreeMoneyButton, UnlockAllItemButton, RandomFishButton, RandomFoodItemButton>();
 }
 
 }  // namespace Tanko
