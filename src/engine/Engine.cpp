@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/InputQueue.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Overlay.h"
 #include "engine/render/Screen.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/Lifecycle.h"
@@ -29,6 +30,7 @@ void ResetWorld() {
     InputQueue::Reset();
     Loader::Reset();
     Palette::SetCurrent({});
+    Overlay::Clear();
     Clock::Reset();
     quitRequested = false;
 }
@@ -71,7 +73,10 @@ Engine::~Engine() {
 void Engine::RunFrame() {
     // The frame in which focus is lost still runs, so that scripts see the fingers lifted.
     const bool ticking = InputQueue::hasFocus();
-    if (ticking) Clock::BeginFrame();
+    if (ticking) {
+        Clock::BeginFrame();
+        Overlay::Clear();
+    }
     InputQueue::Run();
     if (ticking) Simulate();
     if (quitRequested) InputQueue::SetFocus(false);

@@ -17,6 +17,8 @@ public:
     explicit operator bool() const { return data_ != nullptr; }
     const std::string& name() const;
     float seconds() const;
+    /// The baked file.
+    const std::string& path() const;
     bool operator==(const Sound&) const = default;
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/Drawable.h"
@@ -7,7 +8,10 @@
 
 namespace engine {
 
+class SpriteRenderer;
+
 /// Emits short-lived sprites: bubbles, sparks, or after-images of a creature. A range is [least, most].
+/// Sizes and speeds follow the object's scale; under a canvas they are in interface units.
 class Particles : public Drawable {
 public:
     Sprite sprite;
@@ -33,7 +37,7 @@ public:
     bool flipX = false;
     bool flipY = false;
     /// When set, each particle is a still of what this renderer shows at its birth: frame, pose and flip.
-    Ref<class SpriteRenderer> afterImageOf;
+    Ref<SpriteRenderer> afterImageOf;
 
     static void Describe(Schema<Particles>& schema);
 
@@ -45,6 +49,37 @@ public:
     bool isPlaying() const;
 
     void Draw(DrawList& list, const Pose& pose) const override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLateFrame() override;
+
+private:
+    struct Particle {
+        Sprite sprite;
+        Pose shape;  ///< From the sprite to the world, or to the object that it follows; its origin is the position.
+        Vec2 velocity{0, 0};
+        float scale = 1;  ///< The object's at its birth.
+        float rotation = 0;
+        float spin = 0;
+        float swayPhase = 0;
+        float age = 0;
+        float lifetime = 0;
+    };
+
+    void Begin();
+    void Emit(int count);
+    float Roll(Vec2 range);
+    float OpacityAt(float shareOfLife) const;
+
+    std::vector<Particle> particles_;
+    bool emitting_ = false;
+    bool burstDue_ = false;
+    float elapsed_ = 0;
+    float owed_ = 0;  ///< The fraction of a particle that the rate has earned.
+    /// Its own generator: how a scene is decorated must not change how it plays.
+    std::uint32_t randomState_ = 0;
 };
 
 }  // namespace engine

@@ -16,6 +16,8 @@ public:
 
     /// In the world.
     Bounds bounds() const;
+    /// From the sprite's drawing units to the object's, flips included.
+    Pose drawingPose() const;
     bool isVisible() const { return visible_; }
     void Draw(DrawList& list, const Pose& pose) const override;
 
@@ -24,6 +26,8 @@ protected:
     void OnDisable() override;
 
 private:
+    void SetVisible(bool visible);
+
     bool visible_ = false;
 };
 

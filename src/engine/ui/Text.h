@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/render/Drawable.h"
 
 namespace engine {
+
+struct TextStyle;
 
 ENGINE_ENUM(Align, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
 
@@ -24,9 +27,18 @@ public:
 
     static void Describe(Schema<Text>& schema);
 
+    /// The text without its colour tags.
+    std::string plainText() const;
     /// The room that the text takes at its full size.
     Vec2 preferredSize() const;
     void Draw(DrawList& list, const Pose& pose) const override;
+
+private:
+    struct Cache;
+
+    TextStyle style() const;
+
+    mutable std::shared_ptr<Cache> cache_;
 };
 
 }  // namespace engine

@@ -1,0 +1,14 @@
+#include "playtest/Hooks.h"
+
+namespace playtest {
+
+const Hooks& hooks() {
+    static const Hooks all = [] {
+        Hooks hooks;
+        AddBasicSteps(hooks);
+        return hooks;
+    }();
+    return all;
+}
+
+}  // namespace playtest

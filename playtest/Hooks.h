@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "playtest/Problems.h"
+#include "playtest/Script.h"
+#include "playtest/Session.h"
+
+namespace playtest {
+
+/// What the shell and the games add to the commands.
+struct Hooks {
+    /// Script steps, by their first word.
+    std::map<std::string, std::function<void(Session&, Words&)>> steps;
+    /// For `autoplay`: plays for that many seconds, or returns false at once when the scene is not one of its own.
+    std::vector<std::function<bool(Session&, float seconds)>> players;
+    /// For `campaign NAME`: makes its own session, prints a line a level, and returns whether all were won.
+    std::map<std::string, std::function<bool(const app::Options&)>> campaigns;
+    /// For `content`, in an app with no scene: checks what is neither scene, template nor resource, such as levels.
+    std::vector<std::function<void(Problems&)>> contentChecks;
+    /// For `tour`: runs in a freshly started app just before a scene is loaded, to set the state that it needs.
+    std::vector<std::function<void(Session&, const std::string& scene)>> tourSetUps;
+    /// For `monkey`: now and then one of these upsets a service.
+    std::vector<std::function<void(std::mt19937&)>> faults;
+};
+
+const Hooks& hooks();
+
+void AddBasicSteps(Hooks& hooks);
+
+}  // namespace playtest

@@ -1,0 +1,27 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <random>
+
+#include "app/CommandLine.h"
+#include "engine/audio/Mixer.h"
+#include "engine/window/MainLoop.h"
+#include "engine/window/Window.h"
+
+int main(int argc, char** argv) try {
+    app::Options options{.seed = std::random_device()(), .developer = DEVELOPER_TOOLS != 0};
+    bool fullscreen = false;
+    CLI::App commandLine("Tanko & Gulpa: tend an aquarium, or be the fish.");
+    app::AddCommonOptions(commandLine, options);
+    commandLine.add_flag("--fullscreen", fullscreen, "Fill the screen");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    engine::Window window({"Tanko & Gulpa", options.windowSize, fullscreen});
+    engine::Mixer mixer;
+    options.windowSize = window.size();
+    app::App game(options);
+    engine::RunMainLoop(window, [&] { game.RunFrame(); });
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << "tanko-gulpa: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}

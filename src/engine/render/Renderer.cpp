@@ -1,0 +1,188 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstddef>
+#include <stdexcept>
+
+#include "engine/render/Screen.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* vertexShader = R"(
+attribute vec4 place, tint, adjust, flash;
+uniform vec2 screenSize, textureSize;
+varying vec2 vTexel;
+varying vec4 vTint, vAdjust, vFlash;
+
+void main() {
+    gl_Position = vec4(place.xy / screenSize * 2.0 - 1.0, 0.0, 1.0);
+    vTexel = place.zw / textureSize;
+    vTint = tint;
+    vAdjust = adjust;
+    vFlash = flash;
+})";
+
+constexpr const char* fragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D page;
+uniform float isCoverage;
+varying vec2 vTexel;
+varying vec4 vTint, vAdjust, vFlash;
+
+const float sharpen = -0.6;
+const float tiny = 0.0001;
+
+vec3 ToHsl(vec3 c) {
+    float high = max(c.r, max(c.g, c.b));
+    float low = min(c.r, min(c.g, c.b));
+    float chroma = high - low;
+    vec3 sixths = (c.gbr - c.brg) / (chroma + tiny) + vec3(0.0, 2.0, 4.0);
+    float hue = high == c.r ? sixths.r : high == c.g ? sixths.g : sixths.b;
+    return vec3(hue / 6.0, chroma / (1.0 - abs(high + low - 1.0) + tiny), (high + low) / 2.0);
+}
+
+vec3 FromHsl(vec3 hsl) {
+    vec3 pure = clamp(abs(fract(hsl.x + vec3(0.0, 2.0, 1.0) / 3.0) * 6.0 - 3.0) - 1.0, 0.0, 1.0);
+    return hsl.z + (pure - 0.5) * hsl.y * (1.0 - abs(2.0 * hsl.z - 1.0));
+}
+
+void main() {
+    vec4 color = texture2D(page, vTexel, sharpen);
+    color.rgb += color.a * isCoverage;
+#ifdef ADJUST
+    vec3 hsl = ToHsl(min(color.rgb / max(color.a, tiny), 1.0));
+    // Grey has no hue that could be strengthened.
+    hsl += vec3(vAdjust.x, min(vAdjust.y, hsl.y * 4.0), vAdjust.z);
+    vec3 adjusted = min(FromHsl(vec3(hsl.x, clamp(hsl.yz, 0.0, 1.0))) * vTint.rgb, 1.0);
+    color.rgb = mix(adjusted, vFlash.rgb, vFlash.a) * color.a;
+#else
+    color.rgb = min(color.rgb * vTint.rgb, color.a);
+#endif
+    gl_FragColor = color * min(vTint.a, 1.0);
+})";
+
+/// Four floats each, in the order of `Vertex`.
+constexpr std::array attributes{"place", "tint", "adjust", "flash"};
+/// Texels to a pixel up to which the shader's `sharpen` keeps to the full-size picture anyway.
+constexpr float mipmapThreshold = 1.5F;
+
+void Attach(GLuint program, GLenum kind, const char* defines, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    const std::array sources{"#version 100\n", defines, source};
+    glShaderSource(shader, sources.size(), sources.data(), nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled == GL_FALSE) {
+        std::array<char, 1024> log{};
+        glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+        throw std::runtime_error(std::string("the graphics driver rejects the shader: ") + log.data());
+    }
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+bool IsMinified(const Quad& quad) {
+    return Distance(quad.texels[0], quad.texels[2]) > mipmapThreshold * Distance(quad.points[0], quad.points[2]);
+}
+
+bool IsAdjusted(const Quad& quad) { return quad.paint.hslAdjust != Vec4(0, 0, 0, 0) || quad.paint.flash.a > 0; }
+
+/// Passes a rectangle to `glViewport` or `glScissor`.
+void SetArea(void (*set)(GLint, GLint, GLsizei, GLsizei), const Bounds& area) {
+    const auto whole = [](float pixels) { return ToInt(std::round(pixels)); };
+    const int left = whole(area.min.x), bottom = whole(area.min.y);
+    set(left, bottom, whole(area.max.x) - left, whole(area.max.y) - bottom);
+}
+
+}  // namespace
+
+Renderer::Renderer() : plain_(Link("")), adjusting_(Link("#define ADJUST\n")) {
+    static_assert(sizeof(Vertex) == attributes.size() * sizeof(Vec4));
+    glGenBuffers(1, &buffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    for (GLuint index = 0; index < attributes.size(); ++index) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(index * sizeof(Vec4)));
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+Renderer::~Renderer() {
+    glDeleteBuffers(1, &buffer_);
+    glDeleteProgram(plain_.name);
+    glDeleteProgram(adjusting_.name);
+}
+
+Renderer::Program Renderer::Link(const char* defines) {
+    const GLuint name = glCreateProgram();
+    Attach(name, GL_VERTEX_SHADER, defines, vertexShader);
+    Attach(name, GL_FRAGMENT_SHADER, defines, fragmentShader);
+    for (GLuint index = 0; index < attributes.size(); ++index) glBindAttribLocation(name, index, attributes[index]);
+    glLinkProgram(name);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(name, GL_LINK_STATUS, &linked);
+    if (linked == GL_FALSE) throw std::runtime_error("the graphics driver cannot link the shader");
+    return {name, glGetUniformLocation(name, "screenSize"), glGetUniformLocation(name, "textureSize"),
+            glGetUniformLocation(name, "isCoverage")};
+}
+
+void Renderer::Draw() {
+    list_.Build();
+
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    if (Screen::size() != Screen::windowSize()) glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    SetArea(glViewport, Screen::viewport());
+    SetArea(glScissor, Screen::viewport());
+    const Color background = list_.background();
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    for (const Batch* batch : list_.batches()) Draw(*batch);
+    textures_.EndFrame();
+}
+
+void Renderer::Draw(const Batch& batch) {
+    vertices_.clear();
+    for (const Quad& quad : batch.quads) {
+        for (const int corner : {0, 1, 2, 0, 2, 3})
+            vertices_.push_back({quad.points[corner], quad.texels[corner], quad.paint});
+    }
+    const Vec2 textureSize = textures_.Bind(batch.texture, std::ranges::any_of(batch.quads, IsMinified));
+    const Program& program = std::ranges::any_of(batch.quads, IsAdjusted) ? adjusting_ : plain_;
+    glUseProgram(program.name);
+    glUniform2f(program.screenSize, Screen::size().x, Screen::size().y);
+    glUniform2f(program.textureSize, textureSize.x, textureSize.y);
+    glUniform1f(program.isCoverage, batch.texture.sheet ? 0 : 1);
+
+    const Vec2 corner = Screen::viewport().min;
+    SetArea(glScissor, {corner + batch.clip.min, corner + batch.clip.max});
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+}
+
+Picture Renderer::Read() const {
+    Picture picture{ToInt(Screen::windowSize().x), ToInt(Screen::windowSize().y)};
+    const size_t rowBytes = static_cast<size_t>(picture.width) * Picture::channels;
+    picture.bytes.resize(rowBytes * picture.height);
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
+    for (int row = 0; row < picture.height / 2; ++row) {
+        std::uint8_t* upper = &picture.bytes[row * rowBytes];
+        std::swap_ranges(upper, upper + rowBytes, &picture.bytes[(picture.height - 1 - row) * rowBytes]);
+    }
+    return picture;
+}
+
+}  // namespace engine
