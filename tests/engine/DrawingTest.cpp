@@ -1,0 +1,224 @@
+#include "engine/core/Random.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/Particles.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Rect.h"
+#include "engine/ui/Text.h"
+#include "support/StudioTest.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr std::uint32_t black = 0, white = 0xffffff, red = 0xff0000, green = 0x00ff00, blue = 0x0000ff;
+constexpr int midX = 480, midY = 270;
+
+testing::AssertionResult Shows(const Picture& picture, int x, int y, std::uint32_t rgb) {
+    const Color color = picture.At(x, y);
+    const auto near = [&](float channel, int shift) { return std::abs(channel * 255 - (rgb >> shift & 0xff)) <= 3; };
+    if (near(color.r, 16) && near(color.g, 8) && near(color.b, 0)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the pixel is " << color.r << ", " << color.g << ", " << color.b;
+}
+
+/// In pixels from the top left.
+Bounds InkOf(const Picture& picture, float Color::*channel = &Color::r) {
+    Bounds ink{{endless, endless}, {0, 0}};
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.At(x, y).*channel < 0.5F) continue;
+            ink = {{std::min<float>(ink.min.x, x), std::min<float>(ink.min.y, y)},
+                   {std::max<float>(ink.max.x, x + 1), std::max<float>(ink.max.y, y + 1)}};
+        }
+    }
+    return ink;
+}
+
+class Drawing : public StudioTest {
+protected:
+    Drawing() {
+        WriteSheet("Art/Red", red);
+        WriteSheet("Art/Green", green);
+        WriteSheet("Art/Blue", blue);
+    }
+};
+
+TEST_F(Drawing, MaterialValuesChangeOnlyTheirOwnSprite) {
+    const std::vector<std::pair<std::string, std::uint32_t>> cases{
+        {"", red},
+        {R"("_HSLAAdjust": [0.33333, 0, 0, 0])", green},
+        {R"("_HSLAAdjust": [-1.33333, 0, 0, 0])", blue},
+        {R"("_HSLAAdjust": [0, -1, 0, 0])", 0x808080},
+        {R"("_HSLAAdjust": [0, 0, 0.25, 0])", 0xff8080},
+        {R"("_HSLAAdjust": [0, 0, 0, -1])", black},
+        {R"("_FlashAmount": 0.5, "_FlashColor": "#0000ff")", 0x800080},
+        {R"("_Color": [0.25, 0.5, 0.5, 0.5])", 0x400000},
+    };
+    std::string objects;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        objects += std::string(i ? "," : "") + R"({"name": "S)" + std::to_string(i) + R"(", "position": [)" +
+                   std::to_string(i) + R"(, 0], "SpriteRenderer": {"sprite": "Art/Red", "material": {)" +
+                   cases[i].first + "}}}";
+    }
+    const Picture picture = Show(objects).Capture();
+    for (int i = 0; i < std::ssize(cases); ++i)
+        EXPECT_TRUE(Shows(picture, midX + 54 * i, midY, cases[i].second)) << cases[i].first;
+}
+
+TEST_F(Drawing, SortsByLayerThenOrderThenChildOverParent) {
+    const Picture picture = Show(R"(
+        {"name": "A", "SpriteRenderer": {"sprite": "Art/Green", "sortingLayer": "Items", "order": -5}},
+        {"name": "B", "SpriteRenderer": {"sprite": "Art/Red", "order": 9}},
+        {"name": "C", "position": [2, 0], "SpriteRenderer": {"sprite": "Art/Blue", "order": 1}},
+        {"name": "D", "position": [2, 0], "SpriteRenderer": "Art/Red"},
+        {"name": "E", "position": [4, 0], "SpriteRenderer": "Art/Green", "children": [{"name": "F", "SpriteRenderer": "Art/Red"}]})")
+                                .Capture();
+    EXPECT_TRUE(Shows(picture, midX, midY, green));
+    EXPECT_TRUE(Shows(picture, midX + 108, midY, blue));
+    EXPECT_TRUE(Shows(picture, midX + 216, midY, red));
+}
+
+TEST_F(Drawing, ACrowdSharesBatchesAndWidgetsStillStackInOrder) {
+    Show(
+        R"({"repeat": 300, "name": "Fish{i}", "SpriteRenderer": "Art/Red", "children": [{"name": "Coin", "SpriteRenderer": "Art/Green"}]},
+            {"name": "Far", "position": [40, 0], "SpriteRenderer": "Art/Blue"})",
+        R"({"repeat": [-600, -300, 300, 600], "name": "Slot{i}", "position": ["{item}", 0], "Rect": [200, 200], "Image": "Art/Red",
+             "children": [{"name": "Icon", "Rect": [120, 120], "Image": "Art/Green"}, {"name": "Dot", "Rect": [40, 40], "Image": "Art/Red"}]})");
+    DrawList list;
+    list.Build();
+    EXPECT_EQ(list.batches().size(), 5U);
+    const Picture picture = session().Capture();
+    EXPECT_TRUE(Shows(picture, midX + 300, midY, red));
+    EXPECT_TRUE(Shows(picture, midX + 320, midY, green));
+    EXPECT_TRUE(Shows(picture, midX + 340, midY, red));
+}
+
+TEST_F(Drawing, FillsCoverTheirShare) {
+    // Whether the top right, bottom right, bottom left and top left quarters are lit.
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"("Left", "fillAmount": 0.5)", "0011"},
+        {R"("Right", "fillAmount": 0.5, "flipX": true)", "1100"},
+        {R"("Bottom", "fillAmount": 0.5)", "0110"},
+        {R"("Top", "fillAmount": 0)", "0000"},
+        {R"("Clockwise", "fillAmount": 0.25)", "1000"},
+        {R"("Clockwise", "fillAmount": 0.75)", "1110"},
+        {R"("CounterClockwise", "fillAmount": 0.5)", "0011"},
+    };
+    for (const auto& [fill, lit] : cases) {
+        const Picture picture =
+            Show("", R"({"name": "Bar", "Rect": [200, 200], "Image": {"sprite": "Art/Red", "fill": )" + fill + "}}")
+                .Capture();
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const int x = midX + (quarter < 2 ? 30 : -30), y = midY + (quarter % 3 == 0 ? -20 : 20);
+            EXPECT_TRUE(Shows(picture, x, y, lit[quarter] == '1' ? red : black)) << fill << ", quarter " << quarter;
+        }
+    }
+}
+
+TEST_F(Drawing, MasksAndGroupsHoldInALetterbox) {
+    Show("", R"({"name": "Back", "Rect": {"anchor": "fill"}, "Image": {"color": "#0000ff"}},
+                {"name": "Hole", "position": [0, 200], "Rect": [200, 200], "Mask": {}, "Group": 0.5,
+                 "children": [{"name": "Big", "Rect": [900, 900], "Image": {"color": "#ff0000"}}]})");
+    Screen::SetWindowSize({960, 740});
+    const Picture picture = session().Capture();
+    EXPECT_TRUE(Shows(picture, midX, 99, black));
+    EXPECT_TRUE(Shows(picture, midX, 100, blue));
+    EXPECT_TRUE(Shows(picture, midX, 640, black));
+    EXPECT_TRUE(Shows(picture, midX, 270, 0x800080));
+    const Bounds ink = InkOf(picture);
+    EXPECT_EQ(ink.min, Vec2(430, 220));
+    EXPECT_EQ(ink.max, Vec2(530, 320));
+}
+
+TEST_F(Drawing, APaletteSwapsInTheTwinsThatExist) {
+    WriteSheet("Twin/Red", white);
+    studio.Write("Palettes/Pale.json", R"({"from": "Art", "to": "Twin"})");
+    const Picture picture =
+        Show(
+            R"({"name": "A", "SpriteRenderer": "Art/Red"}, {"name": "B", "position": [2, 0], "SpriteRenderer": "Art/Green"})",
+            "", R"({"palette": "Palettes/Pale"})")
+            .Capture();
+    EXPECT_TRUE(Shows(picture, midX, midY, white));
+    EXPECT_TRUE(Shows(picture, midX + 108, midY, green));
+}
+
+TEST_F(Drawing, TextWrapsOrShrinksToStayInItsRectangle) {
+    Show(
+        "",
+        R"({"name": "Label", "Rect": [400, 300], "Text": {"text": "Grüße from the bottom of the deep blue sea", "size": 48}})");
+    Text& label = *Scenes::FindFirst<Text>();
+    const Bounds box{{midX - 100, midY - 75}, {midX + 100, midY + 75}};
+    for (const bool wrap : {false, true}) {
+        label.wrap = wrap;
+        const Bounds ink = InkOf(session().Capture());
+        EXPECT_TRUE(box.Contains(ink.min) && box.Contains(ink.max)) << wrap;
+        EXPECT_GT(ink.size().x, 150);
+        EXPECT_NEAR(ink.center().x, midX, 3);
+        EXPECT_EQ(ink.size().y > 60, wrap);
+        EXPECT_EQ(label.preferredSize().x > 400, !wrap);
+    }
+}
+
+TEST_F(Drawing, TextHasKerningTagsAndAnOutline) {
+    Show("", R"({"name": "Label", "Rect": [900, 300], "Text": {"text": "H<color=#00ff00>H</color>H", "size": 200,
+                 "color": "#ff0000", "outline": 12, "outlineColor": "#0000ff"}})");
+    const Picture picture = session().Capture();
+    const Bounds outer = InkOf(picture, &Color::r), tagged = InkOf(picture, &Color::g), rim = InkOf(picture, &Color::b);
+    EXPECT_LT(tagged.size().x, outer.size().x / 3);
+    EXPECT_NEAR(tagged.center().x, midX, 2);
+    EXPECT_NEAR(outer.center().y, midY, 2);
+    EXPECT_NEAR(rim.size().y - outer.size().y, 12, 1);
+    EXPECT_TRUE(session().ShowsText("HHH"));
+
+    Text& label = *Scenes::FindFirst<Text>();
+    const auto widthOf = [&](const char* text) { return label.text = text, label.preferredSize().x; };
+    EXPECT_LT(widthOf("AV"), widthOf("A") + widthOf("V") - 1);
+    EXPECT_GT(widthOf("\xff\xe2\x82<color=#12"), 0);
+}
+
+TEST_F(Drawing, AGrowingLabelDoesNotFloodTheAtlas) {
+    Show(
+        "",
+        R"({"name": "Label", "Rect": [1800, 300], "Text": {"text": "Sphinx of black quartz", "size": 120, "outline": 6}})");
+    DrawList list;
+    int lowestRow = 0;
+    GlyphAtlas::shared().Clear();
+    GlyphAtlas::shared().TakeChangedRows();
+    for (int frame = 1; frame <= 120; ++frame) {
+        Scenes::Find("Label")->SetLocalScale(static_cast<float>(frame) / 120);
+        session().Frames(1);
+        list.Build();
+        lowestRow = std::max(lowestRow, GlyphAtlas::shared().TakeChangedRows().second);
+    }
+    EXPECT_LT(lowestRow, GlyphAtlas::side / 3);
+}
+
+TEST_F(Drawing, ParticlesFinishAfterAStopAndLeaveTheGamesGeneratorAlone) {
+    Show(R"({"name": "Bubbles", "Particles": {"sprite": "Art/Red", "rate": 30, "speed": [2, 3], "angle": [90, 90]}})");
+    Random::Seed(5);
+    const float expected = Random::Value();
+    Random::Seed(5);
+    session().Run(2);
+    EXPECT_EQ(Random::Value(), expected);
+    EXPECT_LT(InkOf(session().Capture()).min.y, midY - 100);
+
+    Particles& bubbles = *Scenes::FindFirst<Particles>();
+    bubbles.Stop();
+    session().Run(0.9F);
+    EXPECT_TRUE(bubbles.isPlaying());
+    session().Run(0.2F);
+    EXPECT_FALSE(bubbles.isPlaying());
+}
+
+TEST_F(Drawing, ASpriteIsVisibleWhileItTouchesTheView) {
+    Show(R"({"name": "Fish", "SpriteRenderer": "Art/Red"})");
+    SpriteRenderer& fish = *Scenes::FindFirst<SpriteRenderer>();
+    for (const auto& [y, visible] : {std::pair{5.4F, true}, {5.6F, false}, {-5.4F, true}, {endless, false}}) {
+        fish.SetPosition({0, y});
+        session().Frames(1);
+        EXPECT_EQ(fish.isVisible(), visible) << y;
+    }
+}
+
+}  // namespace
