@@ -1,6 +1,5 @@
 #pragma once
 
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -31,7 +30,8 @@ struct TestingDebugLog : DebugLog {
 };
 }  // namespace Gulpa::Testing
 
-/// The part of a testing store that keeps this run's log in a file. It may be fed from any thread.
+/// The part of a testing store that keeps this run's log in a file. The app's log feeds it one message at a time,
+/// whichever threads they come from.
 template <class Log>
 class LogCapture {
 public:
@@ -42,8 +42,5 @@ public:
 
     void AddNewDebugLog(const std::string& logString, const std::string& stackTrace, int logType);
     void SaveTestingDebugLog();
-    void ShowDebugLog();
-
-private:
-    std::mutex mutex_;
+    void ShowDebugLog() const { debugLog.ShowDebugLog(); }
 };

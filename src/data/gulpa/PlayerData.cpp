@@ -1,0 +1,32 @@
+#include "data/gulpa/PlayerData.h"
+
+#include "data/Repair.h"
+#include "data/gulpa/GameData.h"
+#include "platform/records/Archive.h"
+
+namespace Gulpa {
+
+void PlayerData::Repair() {
+    if (dataVer <= 1) abilityLv.fill(1);
+    if (dataVer <= 3) abilityLearnProgress.fill(0);
+    if (dataVer <= 4) lastModified = 0;
+    dataVer = currentDataVer;
+
+    constexpr int levelAfterLast = GameData::highestLevel + 1;  // Stored when the last level has been won.
+    MakeIfAbsent(newGameMode);
+    Limit(newGameMode->currentLevel, 1, levelAfterLast);
+    Limit(newGameMode->unlockedLevel, 1, levelAfterLast);
+    Limit(foodBank, 0, GameData::maxFoodBank);
+    for (int& level : abilityLv) Limit(level, 1, GameData::maxAbilityLv);
+    for (int& progress : abilityLearnProgress) AtLeast(progress, 0);
+}
+
+void PlayingProgressData::Describe(platform::Archive& archive) { PLATFORM_FIELDS(archive, currentLevel, unlockedLevel); }
+
+void PlayerData::Describe(platform::Archive& archive) {
+    PLATFORM_FIELDS(archive, dataVer, newGameMode, foodBank, abilityLv, abilityLearnProgress, lastModified);
+    // Otherwise an impossible time would stay ahead of every later save.
+    lastModified = platform::Clock::Clamp(lastModified);
+}
+
+}  // namespace Gulpa

@@ -1,0 +1,59 @@
+#include "platform/Settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/files/Files.h"
+#include "platform/records/Document.h"
+#include "platform/records/Record.h"
+
+namespace platform::Settings {
+namespace {
+
+constexpr const char* file = "/settings.json";
+
+Json values = Json::object();
+
+const Json& Find(std::string_view key) {
+    static const Json absent;
+    const auto found = values.find(std::string(key));
+    return found == values.end() ? absent : *found;
+}
+
+void Save() { Files::Write(file, ToText(values, true)); }
+
+void Set(std::string_view key, Json value) {
+    if (Find(key) == value && Find(key).is_number_float() == value.is_number_float()) return;
+    values[std::string(key)] = std::move(value);
+    Save();
+}
+
+}  // namespace
+
+bool HasKey(std::string_view key) { return !Find(key).is_null(); }
+
+void DeleteKey(std::string_view key) {
+    if (values.erase(std::string(key)) > 0) Save();
+}
+
+int GetInt(std::string_view key, int absent) { return Find(key).is_number_integer() ? Find(key).get<int>() : absent; }
+
+float GetFloat(std::string_view key, float absent) { return Find(key).is_number() ? Find(key).get<float>() : absent; }
+
+std::string GetString(std::string_view key, std::string_view absent) {
+    return Find(key).is_string() ? Find(key).get<std::string>() : std::string(absent);
+}
+
+void SetInt(std::string_view key, int value) { Set(key, value); }
+void SetFloat(std::string_view key, float value) { Set(key, value); }
+void SetString(std::string_view key, std::string_view value) { Set(key, value); }
+
+void Load() {
+    values = Json::object();
+    Files::ReadOrSetAside(file, [](const std::string& text) {
+        Json read = ParseJson(text);
+        if (!read.is_object()) throw RecordError("expected an object");
+        values = std::move(read);
+    });
+}
+
+}  // namespace platform::Settings

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+struct CloudUser {
+    std::string id;
+    std::string displayName;  ///< An anonymous user has none.
+};
+
+struct CloudAnswer {
+    enum class Status { Done, Failed, Cancelled };
+
+    Status status = Status::Done;
+    std::string text;  ///< The JSON that was read ("null" for an absent node), or what went wrong.
+
+    bool ok() const { return status == Status::Done; }
+    static CloudAnswer Failure(std::string reason) { return {Status::Failed, std::move(reason)}; }
+};
+
+/// A JSON tree with anonymous sign-in. Nodes are named like "users/ID/playerData". Every call returns at once, and its
+/// answer comes through the main-thread queue. Writes to one node stay in order.
+class Cloud {
+public:
+    using Callback = std::function<void(const CloudAnswer&)>;
+
+    virtual ~Cloud() = default;
+
+    /// Comes before everything else, and brings back the user of the last run.
+    virtual void Initialize(Callback done) = 0;
+
+    /// Keeps the current user, if there is one.
+    virtual void SignInAnonymously(Callback done) = 0;
+    virtual std::optional<CloudUser> currentUser() const = 0;
+    virtual void SignOut() = 0;
+
+    virtual void Read(const std::string& node, Callback done) = 0;
+    virtual void Write(const std::string& node, const std::string& json, Callback done) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+#include "platform/cloud/TreeStore.h"
+
+#include <sqlite3.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Platform.h"
+#include "platform/files/Files.h"
+#include "platform/records/Document.h"
+
+namespace platform {
+namespace {
+
+constexpr int busyMilliseconds = 2000;
+
+class DamagedStore : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// A node as the row that holds it and the place within that row.
+struct Place {
+    std::string row;
+    Json::json_pointer within;
+
+    explicit Place(const std::string& node) {
+        const auto end = node.find('/', node.find('/') + 1);
+        row = node.substr(0, end);
+        if (end != std::string::npos) within = Json::json_pointer(node.substr(end));
+    }
+};
+
+}  // namespace
+
+TreeStore::TreeStore() {
+    try {
+        Open();
+    } catch (const DamagedStore& error) {
+        database_.reset();
+        Files::SetAside(file, error.what());
+        Open();
+    }
+}
+
+void TreeStore::Open() {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(Files::Path(file).c_str(), &opened);
+    database_.reset(opened, sqlite3_close);
+    if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errstr(result));
+    sqlite3_busy_timeout(opened, busyMilliseconds);
+    if (Query("PRAGMA quick_check") != "ok") throw DamagedStore("it fails its check");
+    // A play test needs to survive a kill, but not a power cut.
+    if (IsSimulated()) Query("PRAGMA synchronous = OFF");
+    Query("CREATE TABLE IF NOT EXISTS users (id INTEGER PRIMARY KEY, signedIn INTEGER NOT NULL)");
+    Query("CREATE TABLE IF NOT EXISTS nodes (path TEXT PRIMARY KEY, json TEXT NOT NULL)");
+}
+
+std::string TreeStore::SignedInUser() { return Query("SELECT 'player-' || id FROM users WHERE signedIn").value_or(""); }
+
+std::string TreeStore::SignIn() {
+    if (SignedInUser().empty()) Query("INSERT INTO users (signedIn) VALUES (1)");
+    return SignedInUser();
+}
+
+void TreeStore::SignOut() { Query("UPDATE users SET signedIn = 0"); }
+
+std::string TreeStore::Read(const std::string& node) {
+    const Place place(node);
+    std::string row = Query("SELECT json FROM nodes WHERE path = ?", {place.row}).value_or("null");
+    if (place.within.empty()) return row;
+    const Json tree = ParseJson(row);
+    return tree.contains(place.within) ? ToText(tree.at(place.within)) : "null";
+}
+
+void TreeStore::Write(const std::string& node, const std::string& json) {
+    const Place place(node);
+    Json tree = place.within.empty() ? Json() : ParseJson(Read(place.row));
+    tree[place.within] = ParseJson(json);
+    Query("INSERT OR REPLACE INTO nodes (path, json) VALUES (?, ?)", {place.row, ToText(tree)});
+}
+
+std::optional<std::string> TreeStore::Query(const char* sql, std::initializer_list<std::string> arguments) {
+    sqlite3_stmt* prepared = nullptr;
+    int result = sqlite3_prepare_v2(database_.get(), sql, -1, &prepared, nullptr);
+    const std::shared_ptr<sqlite3_stmt> statement(prepared, sqlite3_finalize);
+    int position = 0;
+    for (const std::string& argument : arguments) {
+        if (result == SQLITE_OK) result = sqlite3_bind_text(prepared, ++position, argument.c_str(), -1, SQLITE_STATIC);
+    }
+    if (result == SQLITE_OK) result = sqlite3_step(prepared);
+
+    if (result == SQLITE_DONE) return std::nullopt;
+    if (result == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
+        return text ? text : "";
+    }
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) throw DamagedStore(sqlite3_errstr(result));
+    throw std::runtime_error(sqlite3_errmsg(database_.get()));
+}
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct sqlite3;
+
+namespace platform {
+
+/// The embedded cloud's SQLite file: its users, and a JSON tree with a row for each node of the second level, such as
+/// "users/ID". Every operation throws on failure.
+class TreeStore {
+public:
+    static constexpr const char* file = "/cloud.sqlite";
+
+    /// A damaged file is set aside, and an empty one takes its place.
+    TreeStore();
+
+    /// Empty when nobody is signed in.
+    std::string SignedInUser();
+    /// The signed-in user, or else a new one.
+    std::string SignIn();
+    void SignOut();
+
+    std::string Read(const std::string& node);
+    void Write(const std::string& node, const std::string& json);
+
+private:
+    void Open();
+    /// Runs a statement and gives the first value of its first row.
+    std::optional<std::string> Query(const char* sql, std::initializer_list<std::string> arguments = {});
+
+    std::shared_ptr<sqlite3> database_;
+};
+
+}  // namespace platform

@@ -1,0 +1,109 @@
+#include "platform/files/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace platform::Files {
+namespace {
+
+constexpr std::size_t maxFileBytes = 16 << 20;
+constexpr mode_t onlyTheUser = 0600;
+
+std::string dataFolder;
+
+template <class Result>
+Result Check(Result result) {
+    if (result < 0) throw std::system_error(errno, std::generic_category());
+    return result;
+}
+
+/// An open file whose every operation throws on failure.
+class Descriptor {
+public:
+    Descriptor(const std::string& path, int flags) : fd_(Check(open(path.c_str(), flags | O_CLOEXEC, onlyTheUser))) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { close(fd_); }
+
+    std::string ReadAll() const {
+        std::string text;
+        std::array<char, 16384> block{};
+        while (const auto count = Check(TEMP_FAILURE_RETRY(read(fd_, block.data(), block.size())))) {
+            text.append(block.data(), count);
+            if (text.size() > maxFileBytes) throw std::runtime_error("it is too large");
+        }
+        return text;
+    }
+
+    void WriteAll(std::string_view text) const {
+        while (!text.empty()) text.remove_prefix(Check(TEMP_FAILURE_RETRY(write(fd_, text.data(), text.size()))));
+    }
+
+    void Sync() const { Check(fsync(fd_)); }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+void SetFolder(const std::string& folder) {
+    std::filesystem::create_directories(folder);
+    dataFolder = folder;
+}
+
+std::string Path(std::string_view name) {
+    if (dataFolder.empty()) throw std::logic_error("The platform has not been set up");
+    return dataFolder + std::string(name);
+}
+
+bool Exists(std::string_view name) { return access(Path(name).c_str(), F_OK) == 0; }
+
+std::string Read(std::string_view name) { return ReadPath(Path(name)); }
+
+std::string ReadPath(const std::string& path) { return Descriptor(path, O_RDONLY).ReadAll(); }
+
+void ReadOrSetAside(std::string_view name, const std::function<void(const std::string&)>& use) {
+    if (!Exists(name)) return;
+    try {
+        use(Read(name));
+    } catch (const std::runtime_error& error) {
+        SetAside(name, error.what());
+    }
+}
+
+bool Write(std::string_view name, std::string_view text) {
+    const std::string path = Path(name);
+    const std::string draft = path + ".new";
+    try {
+        const Descriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        file.WriteAll(text);
+        file.Sync();
+        Check(rename(draft.c_str(), path.c_str()));
+        Descriptor(dataFolder, O_RDONLY | O_DIRECTORY).Sync();
+        return true;
+    } catch (const std::system_error& error) {
+        unlink(draft.c_str());
+        engine::Log::Warning("Cannot write " + path + ": " + error.what());
+        return false;
+    }
+}
+
+void Delete(std::string_view name) { unlink(Path(name).c_str()); }
+
+void SetAside(std::string_view name, std::string_view reason) {
+    const std::string stem = std::string(name) + ".unreadable";
+    std::string aside = stem;
+    for (int number = 2; Exists(aside); ++number) aside = stem + std::to_string(number);
+    const bool moved = rename(Path(name).c_str(), Path(aside).c_str()) == 0;
+    engine::Log::Warning("Cannot read " + Path(name) + ": " + std::string(reason) +
+                         (moved ? ". It is kept as " + Path(aside) : ""));
+}
+
+}  // namespace platform::Files

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+/// The files in the app's data folder, named like "/PlayerData.gdn". Only the user can read them.
+namespace platform::Files {
+
+/// Creates the folder if need be.
+void SetFolder(const std::string& folder);
+std::string Path(std::string_view name);
+
+bool Exists(std::string_view name);
+/// Throws when the file cannot be read, or is larger than any that the app writes.
+std::string Read(std::string_view name);
+/// The same for a file anywhere.
+std::string ReadPath(const std::string& path);
+/// Hands the text of the file, if there is one, to `use`. When either throws, the file is set aside.
+void ReadOrSetAside(std::string_view name, const std::function<void(const std::string& text)>& use);
+
+/// Replaces the file in one step, so that a crash leaves the old or the new. A failure is logged.
+bool Write(std::string_view name, std::string_view text);
+void Delete(std::string_view name);
+/// Renames a damaged file, so that it counts as absent but is not lost, and logs why.
+void SetAside(std::string_view name, std::string_view reason);
+
+}  // namespace platform::Files

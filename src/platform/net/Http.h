@@ -1,0 +1,36 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <string>
+
+namespace platform::Http {
+
+struct Request {
+    std::string method = "GET";
+    std::string url;
+    std::string body;
+    std::string contentType = "application/json";
+    std::chrono::milliseconds timeLimit = std::chrono::seconds(25);
+};
+
+struct Response {
+    long status = 0;
+    std::string body;
+    std::string error;  ///< Empty on success. It never quotes the address, which may hold a token.
+
+    bool ok() const { return error.empty(); }
+};
+
+/// Blocks until the answer is in, a limit is reached or `cancelled` is set. Plain HTTP is refused but for loopback.
+Response Send(const Request& request, const std::atomic<bool>& cancelled);
+
+/// `done` is called on the main thread.
+void GetInBackground(const std::string& url, std::function<void(const Response&)> done);
+void CancelBackground();
+
+bool IsLoopback(const std::string& url);
+std::string Escape(const std::string& text);
+
+}  // namespace platform::Http
