@@ -1,4 +1,6 @@
 // Reads a level's XML. Only the order of elements and attributes matters, not their names.
+#include <limits>
+
 #include "data/Xml.h"
 #include "data/gulpa/GameData.h"
 
@@ -75,8 +77,9 @@ std::vector<std::shared_ptr<BossFishData>> LoadBossFishDataList(const XmlElement
         attributes.ReadLimits(boss);
         attributes.Read(boss.appearDuration_Min, boss.appearDuration_Max, boss.angryDuration,
                         boss.pufferFishDamage_AngryBar, boss.bombDamage_AngryBar, boss.chaseSpeed_AngryMode,
-                        boss.angryMaxLv, boss.maxHp, boss.pufferFishDamage_Hp, boss.bombDamage_Hp, boss.poisonedDuration,
-                        boss.bittenDamage_PoisonBar, boss.bittenDamage_Hp, boss.poisonMaxNumber, boss.fishColor);
+                        boss.angryMaxLv, boss.maxHp, boss.pufferFishDamage_Hp, boss.bombDamage_Hp,
+                        boss.poisonedDuration, boss.bittenDamage_PoisonBar, boss.bittenDamage_Hp, boss.poisonMaxNumber,
+                        boss.fishColor);
     }
     return rules;
 }
@@ -84,7 +87,8 @@ std::vector<std::shared_ptr<BossFishData>> LoadBossFishDataList(const XmlElement
 std::vector<BubbleData> LoadBubbleDataList(const XmlElement& list) {
     std::vector<BubbleData> rules;
     for (const XmlElement& element : list.Children()) {
-        rules.push_back({element.Content().Kind<BubbleName>(), element.Attribute(0).Float(), element.Attribute(1).Float()});
+        rules.push_back(
+            {element.Content().Kind<BubbleName>(), element.Attribute(0).Float(), element.Attribute(1).Float()});
     }
     return rules;
 }
