@@ -49,7 +49,10 @@ int main(int argc, char** argv) try {
     if (*tour) return Report(playtest::Tour(options, subject, only));
     if (*campaign) return playtest::hooks().campaigns.at(subject)(options) ? EXIT_SUCCESS : EXIT_FAILURE;
     if (*monkey) playtest::Monkey(options, minutes);
-    if (*script) playtest::Session(options).Script(ReadScript(subject));
+    if (*script) {
+        const std::string steps = ReadScript(subject);
+        playtest::Session(options).Script(steps);
+    }
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::cerr << "playtest: " << error.what() << '\n';

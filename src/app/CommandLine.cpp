@@ -23,6 +23,8 @@ engine::Vec2 ParseSize(const std::string& text) {
 void AddCommonOptions(CLI::App& commandLine, Options& options) {
     commandLine.failure_message(CLI::FailureMessage::help);
     commandLine.add_option("--data-dir", options.dataFolder, "Where saves and settings live")->type_name("DIR");
+    commandLine.add_option("--content-dir", options.contentFolder, "Other scenes and templates to run")
+        ->check(CLI::ExistingDirectory);
     commandLine.add_option("--config", options.configFile, "The embedded cloud's configuration")
         ->check(CLI::ExistingFile);
     commandLine
