@@ -143,6 +143,19 @@ TEST_F(Drawing, APaletteSwapsInTheTwinsThatExist) {
     EXPECT_TRUE(Shows(picture, midX + 108, midY, green));
 }
 
+TEST_F(Drawing, FineStripesAverageOutWhenSmallAndComeBackWhenLarge) {
+    Picture stripes{8, 8};
+    for (int pixel = 0; pixel < 64; ++pixel) stripes.bytes.insert(stripes.bytes.end(), 4, pixel % 2 * 255);
+    stripes.SavePng(studio.path() / "Art/Red.0.png");
+    Show(R"({"name": "Stripes", "SpriteRenderer": "Art/Red"})");
+    for (const float pixelsWide : {2.0F, 72.0F, 1.7F}) {
+        Scenes::Find("Stripes")->SetLocalScale(pixelsWide / 54);
+        const Picture picture = session().Capture();
+        EXPECT_TRUE(pixelsWide > 8 ? Shows(picture, midX - 5, midY, white) : Shows(picture, midX, midY, 0x808080))
+            << pixelsWide;
+    }
+}
+
 TEST_F(Drawing, TextWrapsOrShrinksToStayInItsRectangle) {
     Show(
         "",

@@ -35,7 +35,7 @@ uniform float isCoverage;
 varying vec2 vTexel;
 varying vec4 vTint, vAdjust, vFlash;
 
-const float sharpen = -0.6;
+const float sharpen = -1.0;
 const float tiny = 0.0001;
 
 vec3 ToHsl(vec3 c) {
@@ -69,8 +69,6 @@ void main() {
 
 /// Four floats each, in the order of `Vertex`.
 constexpr std::array attributes{"place", "tint", "adjust", "flash"};
-/// Texels to a pixel up to which the shader's `sharpen` keeps to the full-size picture anyway.
-constexpr float mipmapThreshold = 1.5F;
 
 void Attach(GLuint program, GLenum kind, const char* defines, const char* source) {
     const GLuint shader = glCreateShader(kind);
@@ -86,10 +84,6 @@ void Attach(GLuint program, GLenum kind, const char* defines, const char* source
     }
     glAttachShader(program, shader);
     glDeleteShader(shader);
-}
-
-bool IsMinified(const Quad& quad) {
-    return Distance(quad.texels[0], quad.texels[2]) > mipmapThreshold * Distance(quad.points[0], quad.points[2]);
 }
 
 bool IsAdjusted(const Quad& quad) { return quad.paint.hslAdjust != Vec4(0, 0, 0, 0) || quad.paint.flash.a > 0; }
@@ -138,6 +132,7 @@ Renderer::Program Renderer::Link(const char* defines) {
 
 void Renderer::Draw() {
     list_.Build();
+    textures_.Prepare(list_.batches());
 
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
@@ -150,7 +145,6 @@ void Renderer::Draw() {
     glClear(GL_COLOR_BUFFER_BIT);
 
     for (const Batch* batch : list_.batches()) Draw(*batch);
-    textures_.EndFrame();
 }
 
 void Renderer::Draw(const Batch& batch) {
@@ -159,7 +153,7 @@ void Renderer::Draw(const Batch& batch) {
         for (const int corner : {0, 1, 2, 0, 2, 3})
             vertices_.push_back({quad.points[corner], quad.texels[corner], quad.paint});
     }
-    const Vec2 textureSize = textures_.Bind(batch.texture, std::ranges::any_of(batch.quads, IsMinified));
+    const Vec2 textureSize = textures_.Bind(batch);
     const Program& program = std::ranges::any_of(batch.quads, IsAdjusted) ? adjusting_ : plain_;
     glUseProgram(program.name);
     glUniform2f(program.screenSize, Screen::size().x, Screen::size().y);

@@ -1,13 +1,15 @@
 #include "engine/render/Textures.h"
 
 #include <GLES2/gl2.h>
-#include <stb_image.h>
 
 #include <cstring>
+#include <deque>
+#include <future>
 
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/render/GlyphAtlas.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 
 namespace engine {
@@ -15,6 +17,13 @@ namespace {
 
 constexpr float texelBudget = 28e6F;  ///< 150 MB with mipmaps.
 constexpr long framesBeforeEviction = 120;
+constexpr size_t mostLoadsAtOnce = 4;
+constexpr int mostReduction = 4;
+/// How far a reduced page may be enlarged again on the screen: when it is chosen, and before it is replaced.
+constexpr float enlargementAtFirst = 1.05F, enlargementAtMost = 1.3F;
+/// Texels to a pixel up to which the shader's bias keeps to the finest level anyway.
+constexpr float mipmapThreshold = 2;
+constexpr float drawingUnitsPerScreen = 1000;
 
 GLuint MakeTexture() {
     GLuint name = 0;
@@ -26,13 +35,16 @@ GLuint MakeTexture() {
     return name;
 }
 
-/// Premultiplied colours can be filtered and averaged without fringes.
-void Premultiply(std::span<stbi_uc> rgba) {
-    for (size_t pixel = 0; pixel < rgba.size(); pixel += 4) {
-        const unsigned alpha = rgba[pixel + 3];
-        if (alpha == 255) continue;
-        for (size_t i = pixel; i < pixel + 3; ++i) rgba[i] = static_cast<stbi_uc>((rgba[i] * alpha + 127) / 255);
-    }
+/// Baked pixels to a pixel of the screen.
+float Minification(const Quad& quad) {
+    return Distance(quad.texels[0], quad.texels[2]) / Distance(quad.points[0], quad.points[2]);
+}
+
+int ReductionFor(float minification) {
+    int reduction = 1;
+    while (reduction < mostReduction && static_cast<float>(2 * reduction) <= minification * enlargementAtFirst)
+        reduction *= 2;
+    return reduction;
 }
 
 bool HasExtension(const char* name) {
@@ -51,36 +63,76 @@ Textures::~Textures() {
     for (const auto& [id, page] : pages_) glDeleteTextures(1, &page.name);
 }
 
-Vec2 Textures::Bind(TextureId id, bool minified) {
-    if (!id.sheet) {
+void Textures::Prepare(std::span<const Batch* const> batches) {
+    ++frame_;
+    for (const Batch* batch : batches) {
+        if (batch->texture.sheet) Request(*batch);
+    }
+    Evict();
+    LoadRequested();
+}
+
+void Textures::Request(const Batch& batch) {
+    const Sheet& sheet = *batch.texture.sheet;
+    Page& page = pages_[{sheet.name, batch.texture.page}];
+    page.lastDrawn = frame_;
+    if (page.wantedReduction == 1) return;
+
+    float least = endless;
+    for (const Quad& quad : batch.quads) least = std::min(least, Minification(quad));
+    if (page.wantedReduction != 0 && static_cast<float>(page.wantedReduction) <= least * enlargementAtMost) return;
+    // What has grown once is likely on its way to its own size; that spares a reload at every step.
+    if (page.reduction != 0) least = std::min(least, sheet.scale * drawingUnitsPerScreen / Screen::size().y);
+    page.wantedReduction = ReductionFor(least);
+}
+
+void Textures::LoadRequested() {
+    struct Load {
+        Page* page;
+        std::string path;
+        std::future<Picture> picture;
+    };
+    std::deque<Load> loads;
+    const auto finishOldest = [&] {
+        const Picture picture = loads.front().picture.get();
+        if (picture.bytes.empty()) Log::Write(LogType::Exception, "cannot read the picture", loads.front().path);
+        Upload(*loads.front().page, picture);
+        loads.pop_front();
+    };
+    for (auto& [id, page] : pages_) {
+        if (page.reduction == page.wantedReduction) continue;
+        const std::string path = Resources::BakedPath(id.first + "." + std::to_string(id.second) + ".png");
+        loads.push_back({&page, path, std::async(std::launch::async, Picture::LoadPage, path, page.wantedReduction)});
+        if (loads.size() == mostLoadsAtOnce) finishOldest();
+    }
+    while (!loads.empty()) finishOldest();
+}
+
+void Textures::Upload(Page& page, const Picture& picture) {
+    glDeleteTextures(1, &page.name);
+    page.name = MakeTexture();
+    page.size = Vec2(picture.width, picture.height);
+    page.reduction = page.wantedReduction;
+    page.hasMipmaps = false;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.bytes.data());
+}
+
+Vec2 Textures::Bind(const Batch& batch) {
+    if (!batch.texture.sheet) {
         BindAtlas();
         return {GlyphAtlas::side, GlyphAtlas::side};
     }
-    Page& page = pages_[{id.sheet->name, id.page}];
-    if (page.name == 0) page = Load(id);
-    page.lastDrawn = frame_;
+    Page& page = pages_.at({batch.texture.sheet->name, batch.texture.page});
+    const auto reduction = static_cast<float>(page.reduction);
     glBindTexture(GL_TEXTURE_2D, page.name);
     if (canMipmap_) {
-        if (minified && !std::exchange(page.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+        const bool minified = std::ranges::any_of(
+            batch.quads, [&](const Quad& quad) { return Minification(quad) > mipmapThreshold * reduction; });
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minified ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        if (minified && !std::exchange(page.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
     }
-    return page.size;
-}
-
-Textures::Page Textures::Load(TextureId id) {
-    const std::string path = Resources::BakedPath(id.sheet->name + "." + std::to_string(id.page) + ".png");
-    Page page{MakeTexture()};
-    int width = 0, height = 0;
-    stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, nullptr, STBI_rgb_alpha);
-    if (!pixels) {
-        Log::Write(LogType::Exception, "cannot read the picture", path);
-        return page;
-    }
-    Premultiply({pixels, static_cast<size_t>(width) * height * STBI_rgb_alpha});
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    stbi_image_free(pixels);
-    page.size = Vec2(width, height);
-    return page;
+    return page.size * reduction;
 }
 
 void Textures::BindAtlas() {
@@ -98,7 +150,8 @@ void Textures::BindAtlas() {
                     &atlas.pixels()[static_cast<size_t>(first) * side]);
 }
 
-void Textures::EndFrame() {
+/// When memory is tight, what has not been drawn for longest goes too.
+void Textures::Evict() {
     float texels = 0;
     long oldest = frame_;
     for (const auto& [id, page] : pages_) {
@@ -113,7 +166,6 @@ void Textures::EndFrame() {
         glDeleteTextures(1, &entry.second.name);
         return true;
     });
-    ++frame_;
 }
 
 }  // namespace engine
