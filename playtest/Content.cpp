@@ -67,7 +67,8 @@ Problems CheckContent(app::Options options) {
     const Subscription listener = Log::Listen([&](const std::string& message, const std::string&, LogType type) {
         if (type != LogType::Log) problems.Add(message);
     });
-    for (const std::string& name : Resources::ListContent(".json")) problems.Check(name, [&] { CheckJson(name, problems); });
+    for (const std::string& name : Resources::ListContent(".json"))
+        problems.Check(name, [&] { CheckJson(name, problems); });
     for (const std::string& name : Resources::ListBaked(".sheet.json")) problems.Check(name, [&] { CheckSheet(name); });
     for (const std::string& name : Resources::ListBaked(".ogg")) problems.Check(name, [&] { CheckSound(name); });
     for (const auto& check : hooks().contentChecks) problems.Check("content", [&] { check(problems); });

@@ -46,7 +46,8 @@ private:
     void Act(const std::vector<Ref<Object>>& reachable) {
         const int percent = Roll(100);
         if (Input::wantsText() && percent < 50) {
-            static const std::array<std::string, 8> texts{"Fin", "7\n", "-1", "1e39\n", "\b\b", "Åsa ✓", "\"<color=#", "\n"};
+            static const std::array<std::string, 8> texts{"Fin",  "7\n",   "-1",         "1e39\n",
+                                                          "\b\b", "Åsa ✓", "\"<color=#", "\n"};
             session_.Type(texts[Roll(texts.size())]);
         } else if (percent < 25 && !reachable.empty()) {
             session_.Press(*reachable[Roll(reachable.size())]);
@@ -84,7 +85,8 @@ private:
         std::string screen = Scenes::current();
         for (const auto& widget : reachable) screen += " " + widget->path();
         if (std::exchange(screen_, screen) != screen) lastChange_ = session_.frame();
-        if (session_.frame() - lastChange_ > framesToCallItStuck) session_.Fail("nothing leaves this screen: " + screen);
+        if (session_.frame() - lastChange_ > framesToCallItStuck)
+            session_.Fail("nothing leaves this screen: " + screen);
     }
 
     Session session_;

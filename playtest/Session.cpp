@@ -104,7 +104,8 @@ void Session::WaitForText(std::string_view text, float seconds) {
 }
 
 bool Session::ShowsText(std::string_view text) const {
-    return std::ranges::any_of(VisibleTexts(), [&](const std::string& shown) { return shown.find(text) != shown.npos; });
+    return std::ranges::any_of(VisibleTexts(),
+                               [&](const std::string& shown) { return shown.find(text) != shown.npos; });
 }
 
 void Session::LoadScene(std::string_view name) {
@@ -120,7 +121,9 @@ void Session::Press(std::string_view name) {
         const auto found = std::ranges::find_if(named, IsInReach);
         if (found != named.end()) return Press(**found);
         if (left == 0 && !named.empty()) return Press(*named.front());
-        if (left == 0) Fail(fmt::format("nothing to press is called \"{}\"; there is: {}", name, fmt::join(VisibleTexts(), " | ")));
+        if (left == 0)
+            Fail(
+                fmt::format("nothing to press is called \"{}\"; there is: {}", name, fmt::join(VisibleTexts(), " | ")));
         if (named.empty() || !ScrollToward(*named.front())) Frames(1);
     }
 }

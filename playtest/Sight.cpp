@@ -22,7 +22,8 @@ Bounds BoundsOf(const Object& object) {
 bool IsVisible(const Text& label) {
     const Object& object = label.object();
     const Bounds bounds = BoundsOf(object);
-    if (!label.running() || label.text.empty() || label.color.a <= 0 || object.worldPose().determinant() == 0) return false;
+    if (!label.running() || label.text.empty() || label.color.a <= 0 || object.worldPose().determinant() == 0)
+        return false;
     for (Ref<Object> above = label.object(); above; above = above->parent()) {
         const auto* group = above->Lookup<Group>();
         if (group && group->running() && group->alpha <= 0) return false;
@@ -84,7 +85,8 @@ std::vector<Ref<Object>> WidgetsNamed(std::string_view name) {
     addWhere([&](const Object& widget) { return widget.name == name; });
     if (!named.empty()) return named;
     addWhere([&](const Object& widget) {
-        return widget.Lookup<Control>() && HasLabel(widget, [&](const auto& text) { return text.find(name) != text.npos; });
+        return widget.Lookup<Control>() &&
+               HasLabel(widget, [&](const auto& text) { return text.find(name) != text.npos; });
     });
     return named;
 }

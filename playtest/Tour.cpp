@@ -80,7 +80,8 @@ void TourScene(Session& session, const std::string& scene, const Path& folder, P
 void AddToContactSheet(const std::string& sheet, int place) {
     const Bounds view = Camera::main()->view();
     const Vec2 cell = view.size() / Vec2(columns, rows);
-    const Vec2 center = Vec2(view.min.x, view.max.y) + cell * (Vec2(place % columns, -(place / columns)) + Vec2(0.5F, -0.5F));
+    const Vec2 center =
+        Vec2(view.min.x, view.max.y) + cell * (Vec2(place % columns, -(place / columns)) + Vec2(0.5F, -0.5F));
 
     Object& picture = Object::Create(sheet);
     const Sprite sprite = picture.Add<SpriteRenderer>().sprite = Sprite::Load(sheet);

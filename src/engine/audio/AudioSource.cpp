@@ -72,7 +72,8 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::OnDisable() {
-    std::erase_if(oneShots_, [](const Playing& shot) { return shot.voice == 0 || shot.sound.seconds() <= ringOutSeconds; });
+    std::erase_if(oneShots_,
+                  [](const Playing& shot) { return shot.voice == 0 || shot.sound.seconds() <= ringOutSeconds; });
     Stop();
 }
 

@@ -91,7 +91,8 @@ Font::Bitmap Font::Render(const Shape& shape) {
         const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(glyph);
         result = {drawn.left, drawn.top, static_cast<int>(drawn.bitmap.width), static_cast<int>(drawn.bitmap.rows)};
         for (std::ptrdiff_t row = 0; row < result.height; ++row)
-            std::copy_n(drawn.bitmap.buffer + row * drawn.bitmap.pitch, result.width, std::back_inserter(result.pixels));
+            std::copy_n(drawn.bitmap.buffer + row * drawn.bitmap.pitch, result.width,
+                        std::back_inserter(result.pixels));
     }
     FT_Done_Glyph(glyph);
     return result;

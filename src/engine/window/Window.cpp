@@ -130,7 +130,8 @@ void Window::HandleMouse(const SDL_Event& event) {
         Input::Push({Kind::Move, ToPixels(event.motion.x, event.motion.y)});
     } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
         if (event.button.button != SDL_BUTTON_LEFT) return;
-        Input::Push({event.button.state == SDL_PRESSED ? Kind::Down : Kind::Up, ToPixels(event.button.x, event.button.y)});
+        Input::Push(
+            {event.button.state == SDL_PRESSED ? Kind::Down : Kind::Up, ToPixels(event.button.x, event.button.y)});
     } else if (event.type == SDL_MOUSEWHEEL) {
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);
@@ -148,7 +149,8 @@ void Window::HandleTouch(const SDL_Event& event) {
     }
     *touch = event.type == SDL_FINGERUP ? std::nullopt : id;
     const Kind kind = event.type == SDL_FINGERDOWN ? Kind::Down : event.type == SDL_FINGERUP ? Kind::Up : Kind::Move;
-    Input::Push({kind, Vec2(event.tfinger.x, event.tfinger.y) * size(), static_cast<int>(touch - touches_.begin()) + 1});
+    Input::Push(
+        {kind, Vec2(event.tfinger.x, event.tfinger.y) * size(), static_cast<int>(touch - touches_.begin()) + 1});
 }
 
 /// On a dense display a window has more pixels than points.
