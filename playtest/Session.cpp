@@ -16,6 +16,10 @@
 #include "playtest/Script.h"
 #include "playtest/Sight.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace playtest {
 
 using namespace engine;
@@ -196,6 +200,9 @@ void Session::SetFocus(bool focused) {
 void Session::Script(std::string_view steps) { RunScript(*this, steps); }
 
 Picture Session::Capture() {
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler driverLeaks;  // The GL driver does not free its tables when it is unloaded.
+#endif
     if (!display_ || display_->window.size() != Screen::windowSize()) {
         display_.reset();
         display_ = std::make_unique<Display>();
