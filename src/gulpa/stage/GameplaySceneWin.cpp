@@ -3,6 +3,7 @@
 #include "data/gulpa/GameData.h"
 #include "data/gulpa/GameManager.h"
 #include "gulpa/stage/GameplayController.h"
+#include "platform/Clock.h"
 #include "shell/GameMergeManager.h"
 
 namespace Gulpa {
@@ -42,6 +43,7 @@ void GameplaySceneController::Win(const FishTally& eaten, int total, int starBub
     GameData::GoToLevel(GameManager::currentLevel + 1);
     UnlockOtherGameIfDue();
     // The player may quit during the banner, long before the win panel saves.
+    GameData::playerData->lastModified = platform::Clock::StampAfter(GameData::playerData->lastModified);
     GameData::SavePlayerData_Local();
 
     UpdateGrowthPoint(Level().lvMaxPoint.at(Level().maxLv - 1), Level().maxLv);
