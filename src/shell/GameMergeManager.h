@@ -38,10 +38,12 @@ public:
     static void StopAllBackgroundMusic();
 
     static void DestroyOldFile();
+    static void UseFreshData();
     /// Gives both games fresh data and starts the cloud load.
     static void LoadPlayerData();
     /// Adopts each game's local file where it is newer.
     static void LoadPlayerData_Local();
+    static void RepairPlayerData();
     static void SignOutFirebase();
 
     /// Null when there is no readable copy.

@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
 #include "platform/ads/AdNetworks.h"
 
 struct Reward {
@@ -48,6 +49,10 @@ public:
     static inline engine::Event<> OnAdBannerLoaded;
     static inline engine::Event<const AdFailedToLoadEventArgs&> OnAdBannerFailedToLoad;
 
+    engine::Template clip;  ///< What the built-in networks show.
+
+    static void Describe(engine::Schema<QuillfenAds>& schema);
+
     /// Subscribes a screen to the outcomes. They reach it in the next frame, unless it is gone by then.
     [[nodiscard]] static std::vector<engine::Subscription> Listen(engine::Component& screen,
                                                                   std::function<void()> watched,
@@ -56,9 +61,6 @@ public:
     /// With `skipFbAds` only the first network is asked.
     void ShowReward(bool skipFbAds);
 
-    /// Puts other networks in the place of the built-in ones.
-    void UseNetworks(std::shared_ptr<platform::PlacementAdNetwork> first,
-                     std::shared_ptr<platform::VideoAdNetwork> second);
     void Destroy() { rewardedVideoAd.reset(); }
 
 protected:

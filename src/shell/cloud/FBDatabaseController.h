@@ -54,7 +54,6 @@ private:
     std::function<void(const Answer&)> InThisRun(std::function<void(const Answer&)> handler);
     void ReceivePlayerData(const Answer& answer);
     void writeNewUser();
-    void Merge(const User& user);
     void SceneLoaded(const std::string& scene);
 
     void SaveGulpaPlayerData();

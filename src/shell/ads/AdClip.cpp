@@ -1,0 +1,36 @@
+#include "shell/ads/AdClip.h"
+
+#include "engine/content/Schema.h"
+#include "engine/core/Suspension.h"
+#include "engine/scene/Scenes.h"
+
+void AdClip::Describe(engine::Schema<AdClip>& schema) {
+    ENGINE_FIELDS(schema, seconds, progress);
+    ENGINE_HANDLERS(schema, _Skip);
+}
+
+void AdClip::Play(std::function<void(platform::AdResult)> done) {
+    done_ = std::move(done);
+    engine::Time::SetSuspended(true);
+    for (const auto& source : engine::Scenes::FindAll<engine::AudioSource>()) {
+        if (!source->isPlaying()) continue;
+        source->Pause();
+        paused_.push_back(source);
+    }
+}
+
+void AdClip::OnFrame() {
+    elapsed_ += engine::Time::realDelta();
+    progress->fillAmount = std::min(elapsed_ / seconds, 1.0F);
+    if (elapsed_ >= seconds) End(platform::AdResult::Finished);
+}
+
+void AdClip::End(platform::AdResult result) {
+    if (!done_) return;
+    engine::Time::SetSuspended(false);
+    for (const auto& source : paused_) {
+        if (source) source->Resume();
+    }
+    object().Destroy();
+    std::exchange(done_, nullptr)(result);
+}

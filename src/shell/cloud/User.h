@@ -1,0 +1,19 @@
+#pragma once
+
+#include "data/gulpa/PlayerData.h"
+#include "data/tanko/TankoData.h"
+
+/// A player's record in the cloud.
+struct User {
+    static constexpr std::string_view typeName = "User";
+
+    std::string username;
+    std::string nation;
+    std::shared_ptr<Gulpa::PlayerData> playerData;
+    std::shared_ptr<TankoData> tankoData;
+
+    /// Hands each game's progress to its hub, where it is newer than what the hub holds.
+    void MergeIntoHubs() const;
+
+    void Describe(platform::Archive& archive);
+};
