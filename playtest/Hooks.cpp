@@ -6,6 +6,7 @@ const Hooks& hooks() {
     static const Hooks all = [] {
         Hooks hooks;
         AddBasicSteps(hooks);
+        AddServiceHooks(hooks);
         return hooks;
     }();
     return all;

@@ -31,5 +31,6 @@ struct Hooks {
 const Hooks& hooks();
 
 void AddBasicSteps(Hooks& hooks);
+void AddServiceHooks(Hooks& hooks);
 
 }  // namespace playtest

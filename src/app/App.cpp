@@ -2,11 +2,19 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "platform/Platform.h"
+#include "shell/Shell.h"
 
 namespace app {
 namespace {
 
 void RegisterComponents() {
+    RegisterShellComponents();
+    // Each game's folders follow.
+}
+
+std::string ConfigFile(const Options& options) {
+    return options.configFile.empty() ? options.contentFolder + "/cloud/ConfigGame.json" : options.configFile;
 }
 
 }  // namespace
@@ -16,14 +24,17 @@ std::string DefaultBakedFolder() { return BAKED_DIR; }
 
 /// From the bottom up; they are torn down in reverse.
 struct App::Layers {
+    platform::Platform platform;
     engine::Engine engine;
 
     explicit Layers(const Options& options)
-        : engine({options.contentFolder, options.bakedFolder, options.windowSize, options.seed}) {}
+        : platform({options.dataFolder, ConfigFile(options), options.simulated}),
+          engine({options.contentFolder, options.bakedFolder, options.windowSize, options.seed}) {}
 };
 
 App::App(const Options& options) : layers_(std::make_unique<Layers>(options)) {
     RegisterComponents();
+    ResetGameState(options.developer);
     if (!options.firstScene.empty()) engine::Scenes::Load(options.firstScene);
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
 #include "platform/ads/BuiltInAds.h"
@@ -63,6 +64,7 @@ Platform::Platform(const Options& options) {
 Platform::~Platform() {
     Http::CancelBackground();
     currentCloud.reset();
+    engine::MainThread::Clear();  // Their last answers have nobody left to hear them.
 }
 
 bool IsSimulated() { return simulated; }

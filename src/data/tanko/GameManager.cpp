@@ -4,6 +4,7 @@
 #include "data/Singleton.h"
 #include "data/tanko/GameData.h"
 #include "engine/Engine.h"
+#include "engine/core/Suspension.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Device.h"
@@ -53,7 +54,7 @@ void GameManager::Init() {
 }
 
 void GameManager::OnFrame() {
-    if (!engine::Input::backPressed()) return;
+    if (!engine::Input::backPressed() || engine::Time::suspended()) return;
     if (IsOneOf(CurrentScene(), {GamePlay, Gameplay_FinalBoss, GamePlay_RandomMode, PocketFish_Main, BonusRound})) {
         OnBackKey();
     } else {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Math.h"
+#include "engine/core/Suspension.h"
 
 namespace engine {
 namespace {
@@ -15,6 +16,7 @@ struct {
     float frameDelta = Time::realDelta();
     float stepsDue = 0;
     bool inStep = false;
+    bool suspended = false;
 } timing;
 
 }  // namespace
@@ -25,14 +27,17 @@ double Time::realNow() { return static_cast<double>(timing.frame) * realDelta();
 long Time::frame() { return timing.frame; }
 float Time::scale() { return timing.scale; }
 void Time::SetScale(float scale) { timing.scale = Clamp(scale, 0, fastestScale); }
+void Time::SetSuspended(bool suspended) { timing.suspended = suspended; }
+bool Time::suspended() { return timing.suspended; }
 
 void Clock::Reset() { timing = {}; }
 
 void Clock::BeginFrame() {
     ++timing.frame;
-    timing.frameDelta = Time::realDelta() * timing.scale;
+    const float scale = timing.suspended ? 0 : timing.scale;
+    timing.frameDelta = Time::realDelta() * scale;
     timing.now += timing.frameDelta;
-    timing.stepsDue += timing.scale;
+    timing.stepsDue += scale;
 }
 
 bool Clock::NextStep() {
