@@ -32,5 +32,6 @@ const Hooks& hooks();
 
 void AddBasicSteps(Hooks& hooks);
 void AddServiceHooks(Hooks& hooks);
+void AddTankoHooks(Hooks& hooks);
 
 }  // namespace playtest

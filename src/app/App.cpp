@@ -4,13 +4,14 @@
 #include "engine/scene/Scenes.h"
 #include "platform/Platform.h"
 #include "shell/Shell.h"
+#include "tanko/level/Components.h"
 
 namespace app {
 namespace {
 
 void RegisterComponents() {
     RegisterShellComponents();
-    // Each game's folders follow.
+    Tanko::RegisterLevelComponents();
 }
 
 std::string ConfigFile(const Options& options) {

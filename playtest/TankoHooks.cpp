@@ -1,0 +1,35 @@
+#include "data/tanko/GameData.h"
+#include "playtest/Hooks.h"
+#include "playtest/TankoPlayer.h"
+#include "tanko/level/GamePlayController.h"
+
+namespace playtest {
+namespace {
+
+using namespace Tanko;
+
+bool Autoplay(Session& session, float seconds) {
+    if (!TankoPlayer::IsInLevel()) return false;
+    const long end = session.frame() + std::lround(seconds / Time::realDelta());
+    TankoPlayer player;
+    while (session.frame() < end) player.Act(session);
+    return true;
+}
+
+/// A tank scene needs a level to play.
+void ChooseLevelForTour(Session&, const std::string& scene) {
+    const bool isBoss = scene.starts_with("Tanko_Gameplay_FinalBoss");
+    if (!isBoss && !scene.starts_with("Tanko_GamePlay")) return;
+    const bool isRandom = scene.find("RandomMode") != std::string::npos;
+    GameData::ChangeGameplayMode(isRandom ? GamePlayMode::Random : GamePlayMode::Adventure);
+    GameData::ChangeCurrentTankLevel(isBoss ? GameData::finalBossTank : 1, isBoss ? GameData::finalBossLevel : 4);
+}
+
+}  // namespace
+
+void AddTankoHooks(Hooks& hooks) {
+    hooks.players.emplace_back(Autoplay);
+    hooks.tourSetUps.emplace_back(ChooseLevelForTour);
+}
+
+}  // namespace playtest

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "tanko/level/fish/Fish.h"
+#include "tanko/level/shop/ItemButtons.h"
+
+namespace playtest {
+
+/// Decides what the automatic player buys next: first what keeps its fish alive, then what earns, then the egg.
+/// It judges the tank as it is when the shopper is made.
+class TankoShopper {
+public:
+    TankoShopper();
+
+    /// Prey for a predator that is about to starve, when the money is there.
+    engine::Ref<Tanko::ShopItemButton> UrgentPurchase() const;
+    /// Empty while it is saving up.
+    engine::Ref<Tanko::ShopItemButton> Purchase() const;
+
+private:
+    using Item = engine::Ref<Tanko::ShopItemButton>;
+
+    Item Wish() const;
+    Item Investment() const;
+    Item NextEarner() const;
+    Item QuotaSupplier() const;
+    /// An item that has to be bought once before another unlocks.
+    Item Key() const;
+    Item Prey(float hungerBelow) const;
+    Item Staple() const;
+    Item FishOnSale(Tanko::FishName kind) const;
+    template <class Button>
+    engine::Ref<Button> OnSale() const;
+
+    int Count(Tanko::FishName kind) const;
+    int CountTagged(std::string_view tag) const;
+    /// Guppies and breeders that are too big to be prey.
+    int CountStaples() const;
+    int CountDropping(Tanko::MoneyType type) const;
+    /// Money a second, if every drop were collected.
+    float Income() const;
+
+    std::vector<engine::Ref<Tanko::Fish>> fishes_;
+    std::vector<Item> onSale_;
+};
+
+}  // namespace playtest

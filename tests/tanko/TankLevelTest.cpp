@@ -1,0 +1,154 @@
+#include "platform/Settings.h"
+#include "tanko/TankTest.h"
+#include "tanko/level/items/Bullet.h"
+#include "tanko/level/items/Money.h"
+#include "tanko/pets/Hemrick.h"
+
+namespace Tanko {
+namespace {
+
+using TankLevelTest = TankTest;
+
+TEST_F(TankLevelTest, TheFirstStageIsWonByTapsAlone) {
+    OpenLevel({.closeTutorial = false});
+    EXPECT_EQ(Time::scale(), 0);
+    for (int second = 0; second < 180 && GameManager::currentLevel == 1; ++second) Script("autoplay 1");
+    EXPECT_EQ(GameData::playerData->currentLevel, 2);
+    EXPECT_EQ(GameData::playerData->unlockedPets, 1);
+}
+
+TEST_F(TankLevelTest, LeftAloneTheFishStarveAndTheStageCanBeTriedAgain) {
+    OpenLevel();
+    Wait(22);
+    Press("Try again");
+    WaitForText("Your first tank");
+    EXPECT_EQ(Tank()._Fishes->childCount(), 2);
+}
+
+TEST_F(TankLevelTest, ATapDropsOnePelletThatItCanPayFor) {
+    OpenLevel();
+    const int money = Tank().money;
+    TapAt({0, -4.6F});
+    TapAt({3, 4});
+    EXPECT_EQ(Tank()._Foods->childCount(), 0) << "neither the ground nor the bar takes food";
+    Press("_ShowHidePausePanel(true)");
+    Press("Resume");
+    TapAt({0, -3});
+    TapAt({1, -3});
+    EXPECT_EQ(Tank()._Foods->childCount(), 1);
+    EXPECT_EQ(Tank().money, money - 5);
+    Wait(2.5F);
+    Tank().foodLv = 3;
+    Tank().money = 9;
+    TapAt({0, 0});
+    EXPECT_EQ(Tank()._Foods->childCount(), 0);
+}
+
+TEST_F(TankLevelTest, InBattleTapsShootUnlessOnlyWobbelsCame) {
+    OpenLevel();
+    Tank().money = 0;
+    Tank().ChangeMode(Mode::Battle, false);
+    TapAt({0, 0});
+    EXPECT_TRUE(engine::Scenes::FindFirst<Bullet>());
+    EXPECT_EQ(Tank()._Foods->childCount(), 0);
+    Tank().ChangeMode(Mode::Battle, true);
+    TapAt({0, 0});
+    EXPECT_EQ(Tank()._Foods->childCount(), 1);
+}
+
+TEST_F(TankLevelTest, OnlyTheTopGunFiresWhileTheFingerIsHeld) {
+    OpenLevel();
+    Tank().ChangeMode(Mode::Battle, false);
+    for (const int level : {9, 11}) {
+        Tank().BulletLevelUp(level);
+        EXPECT_EQ(Tank().bulletDamage, 290);
+        Script("down 600 400");
+        Wait(1);
+        EXPECT_EQ(bool(engine::Scenes::FindFirst<Bullet>()), level == 11);
+        Script("up");
+        Wait(1);
+        EXPECT_FALSE(engine::Scenes::FindFirst<Bullet>());
+    }
+}
+
+TEST_F(TankLevelTest, ValuablesArePaidEvenWhenTappedAtTheLastMoment) {
+    OpenLevel();
+    Tank().money = 0;
+    const Ref<Object> coin = PlaceItem("Gold", {0, Tank().tank_minY + 0.5F}, Tank()._Coins);
+    const Ref<Object> missed = PlaceItem("Gold", {3, Tank().tank_minY + 0.5F}, Tank()._Coins);
+    const int worth = coin->Get<Money>()->money;
+    Wait(0.9F);
+    TapAt(coin->position());
+    Wait(1);
+    EXPECT_EQ(Tank().money, worth);
+    EXPECT_FALSE(coin || missed);
+
+    Object& beetle = PlaceItem("Beetle", {0, 0}, Tank()._SpecialMoney);
+    Wait(0.1F);
+    beetle.Get<Beetle>()->maxY = 1;
+    const int total = worth + beetle.Get<Money>()->money;
+    TapAt(beetle.position());
+    Wait(1);
+    EXPECT_EQ(Tank().money, total);
+}
+
+TEST_F(TankLevelTest, TimeStandsUntilTheLastPausingPanelCloses) {
+    OpenLevel();
+    Tank()._ShowHideKavimPanel(true);
+    Press("_ShowHidePausePanel(true)");
+    Script("back");
+    Press("Stay");
+    EXPECT_EQ(Time::scale(), 0);
+    Press("Resume");
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_TRUE(Tank().kavimPanel->active());
+}
+
+TEST_F(TankLevelTest, TheGameGoesOnWhileAnyHemrickHoldsFish) {
+    OpenLevel({.pets = {PetName::Hemrick, PetName::Hemrick}});
+    ClearTank();
+    EXPECT_TRUE(Tank().IsGameOver());
+    Tank().FindPets<Hemrick>().back()->hasFish = true;
+    EXPECT_FALSE(Tank().IsGameOver());
+}
+
+TEST_F(TankLevelTest, AWinUnlocksPetsAndLeadsOn) {
+    struct Case {
+        int tank, level, unlockedPets, hatching;
+        std::string nextScene;
+    };
+    for (const Case& win : {Case{1, 3, 3, 1, "PetSelect"}, {1, 5, 5, 0, "BonusRound"}, {4, 5, 19, 0, "BonusRound"},
+                            {6, 3, 19, 0, "PetSelect"}}) {
+        SCOPED_TRACE(win.tank * 10 + win.level);
+        OpenLevel();
+        GameData::ChangeCurrentTankLevel(win.tank, win.level);
+        Tank().Win();
+        Script("until scene Tanko_Loading");
+        EXPECT_EQ(GameData::playerData->unlockedPets, win.unlockedPets);
+        EXPECT_EQ(GameData::playerData->unlockedTank, win.tank);
+        EXPECT_EQ(platform::Settings::GetInt("Hatching"), win.hatching);
+        EXPECT_EQ(platform::Settings::GetString("SceneLoaded"), win.nextScene + "_Original");
+    }
+    EXPECT_EQ(GameData::playerData->unlockedTank_RandomMode, 1);
+}
+
+TEST_F(TankLevelTest, AWonLevelIsWonOnceAndLeftOnceAlsoOffline) {
+    OpenLevel();
+    Script("net off");
+    Tank().Win();
+    Tank().Win();
+    Tank().GameOver();
+    EXPECT_EQ(GameManager::currentLevel, 2);
+    EXPECT_FALSE(Tank().gameOverPanel->active());
+    WaitForText("No connection");
+    Tank()._InternetErrorPanel_ContinueButton();
+    EXPECT_FALSE(Tank().internetErrorPanel->active());
+
+    Tank().FailedLoadAds();
+    platform::Settings::SetString("SceneLoaded", "MainMenu");
+    Tank().WatchedAds();
+    EXPECT_EQ(platform::Settings::GetString("SceneLoaded"), "MainMenu");
+}
+
+}  // namespace
+}  // namespace Tanko
