@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "gulpa/creatures/Components.h"
+#include "gulpa/stage/Components.h"
 #include "platform/Platform.h"
 #include "shell/Shell.h"
 #include "tanko/level/Components.h"
@@ -12,6 +14,9 @@ namespace {
 void RegisterComponents() {
     RegisterShellComponents();
     Tanko::RegisterLevelComponents();
+    Gulpa::RegisterStageComponents();
+    Gulpa::RegisterCreatureComponents();
+    // Each game's folders follow.
 }
 
 std::string ConfigFile(const Options& options) {

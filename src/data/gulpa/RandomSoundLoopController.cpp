@@ -10,7 +10,10 @@ void RandomSoundLoopController::Describe(engine::Schema<RandomSoundLoopControlle
 }
 
 void RandomSoundLoopController::OnFrame() {
-    if (!audioSource->isPlaying() && !soundList.empty()) audioSource->PlayOneShot(engine::Random::Pick(soundList));
+    if (audioSource->isPlaying() || soundList.empty()) return;
+    // As the source's clip, since a one-shot does not count as playing.
+    audioSource->clip = engine::Random::Pick(soundList);
+    audioSource->Play();
 }
 
 }  // namespace Gulpa

@@ -60,7 +60,7 @@ Routine PlayableFishController::MoveToStartPos() {
         ShowFlashEffect(graceTime);
         co_await NextFrame();
     }
-    targetVelocity = {0, 0};
+    myBody->velocity = targetVelocity = {0, 0};
     SetPosition({0, 0});
     Stage().ActiveCamera();
     canControl = true;

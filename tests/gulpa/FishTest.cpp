@@ -1,0 +1,184 @@
+#include "gulpa/StageTest.h"
+#include "gulpa/stage/FishGroupController.h"
+#include "gulpa/stage/FishGroupsManager.h"
+#include "gulpa/stage/FishSchoolController.h"
+#include "gulpa/stage/PrefabManager.h"
+
+namespace Gulpa {
+namespace {
+
+using engine::Ref;
+using engine::Vec2;
+using StageFish = StageTest;
+
+template <class T>
+std::vector<Ref<T>> Spawned() {
+    return Stage().fishManager->_Fishes->GetAllInChildren<T>();
+}
+
+std::shared_ptr<FishData> School(int fewest, int most) {
+    const auto rule = Rule(FishName::Sardine, 1, most);
+    rule->minNumber = fewest;
+    rule->maxSchoolNumber = 1;
+    return rule;
+}
+
+TEST_F(StageFish, ThePlayerEatsItsOwnLevelAndIsEatenByTheNextOnceItsGraceIsOver) {
+    OpenEmptySea();
+    const auto prey = AddStillFish(FishName::Sardine, 1, {0, 0});
+    const auto predator = AddStillFish(FishName::SurgeonFish, 2, {0.45F, 0});
+    Wait(2.5F);
+    EXPECT_FALSE(prey);
+    EXPECT_TRUE(predator);
+    EXPECT_EQ(Stage().fishManager->GetTotalFishCount(), 1);
+    EXPECT_EQ(Stage().currentGrowthPoint, 1);
+    EXPECT_EQ(Stage().remainLife, 3);
+    Wait(1);
+    EXPECT_EQ(Stage().remainLife, 2);
+}
+
+TEST_F(StageFish, OtherFishEatOnlyLowerLevelsAndOnlyWithTheirMouths) {
+    OpenEmptySea();
+    AddStillFish(FishName::Snapper, 3, {5, 2});
+    const auto equal = AddStillFish(FishName::ParrotFish, 3, {4, 2});
+    const auto atTail = AddStillFish(FishName::Sardine, 1, {5.8F, 2});
+    const auto atMouth = AddStillFish(FishName::Sardine, 1, {3.2F, 2});
+    Wait(0.5F);
+    EXPECT_TRUE(equal);
+    EXPECT_TRUE(atTail);
+    EXPECT_FALSE(atMouth);
+}
+
+TEST_F(StageFish, OnlyPreyFleesFromThePlayer) {
+    OpenEmptySea();
+    Wait(3.1F);
+    const auto prey = AddStillFish(FishName::Sardine, 1, {0, 0.9F});
+    const auto bigger = AddStillFish(FishName::SurgeonFish, 2, {0, -1});
+    Wait(1.2F);
+    EXPECT_GT(prey->position().y, 1.3F);
+    EXPECT_EQ(bigger->position(), Vec2(0, -1));
+}
+
+TEST_F(StageFish, AnAlertFishWaitsCrossesAndTurnsOnWhoeverBitesItsTail) {
+    OpenEmptySea();
+    const auto rule = std::make_shared<AlertFishData>();
+    rule->fishName = FishName::Shark;
+    rule->limitX_Max = 0.4F;
+    Stage().fishManager->AddAlertFish(rule, StageMode::NormalStage);
+    const auto shark = Spawned<FishController>().at(0);
+    Wait(3);
+    EXPECT_EQ(shark->position().x, shark->minX);
+    Wait(1);
+    EXPECT_GT(shark->position().x, shark->minX + 2);
+
+    shark->SetPosition({1.6F, 0});
+    Wait(0.1F);
+    EXPECT_EQ(shark->chaseFish, nullptr) << "it has to turn first";
+    EXPECT_FALSE(shark->fishTail->active());
+    Wait(1.8F);
+    EXPECT_FALSE(shark->facesRight());
+    EXPECT_EQ(Stage().currentScore, 100);
+    EXPECT_EQ(shark->BeEaten(FishName::PlayableFish, 99, {}, {}), FishController::notEaten);
+}
+
+TEST_F(StageFish, SpawnersKeepTheirNumberInTheirBandUntilStopped) {
+    OpenEmptySea();
+    Level().fishList[0] = {Rule(FishName::Sardine, 1, 5)};
+    Level().fishList[0][0]->limitY_Max = 0.3F;
+    Stage().bgScaleOffset = 0.79999995F;
+    Stage().fishManager->AddFishes(1);
+    std::size_t most = 0;
+    for (int i = 0; i < 60; ++i) {
+        Wait(0.5F);
+        most = std::max(most, Spawned<FishController>().size());
+        for (const auto& fish : Spawned<FishController>()) ASSERT_LT(fish->position().y, fish->limitY_Max + 0.6F);
+    }
+    EXPECT_EQ(most, 4U);
+
+    const auto emptied = [&] {
+        for (const auto& fish : Spawned<FishController>()) fish->Exploded();
+        Stage().fishManager->Continue();
+        Wait(0.3F);
+        return Spawned<FishController>().empty();
+    };
+    Stage().fishManager->Pause();
+    EXPECT_FALSE(emptied());
+    Stage().fishManager->Stop();
+    EXPECT_TRUE(emptied());
+}
+
+TEST_F(StageFish, AnAlertRuleWithSchoolsMakesSingleFishThatObeyOrders) {
+    OpenEmptySea();
+    Level().fishList[0] = {School(1, 1)};
+    Level().fishList[0][0]->swimType = SwimType::Alert;
+    Stage().fishManager->AddFishes(1);
+    Stage().StartSpeedAbilityMaxSkill(0.25F);
+    Stage().StunAllFish(1);
+    EXPECT_TRUE(Spawned<FishSchoolController>().empty());
+    EXPECT_EQ(Spawned<FishController>().at(0)->speedChange, 0.25F);
+    EXPECT_TRUE(Spawned<FishController>().at(0)->isStunning);
+}
+
+TEST_F(StageFish, ASchoolHasItsMinimumSizeOrIsNotBuilt) {
+    OpenEmptySea();
+    Level().fishList[0] = {School(4, 2), School(0, 0)};
+    Stage().fishManager->AddFishes(1);
+    EXPECT_EQ(Spawned<FishController>().size(), 4U);
+    Wait(1);
+}
+
+TEST_F(StageFish, ASchoolFollowsANewLeaderAndPaysItsBonusOnlyWhenWhole) {
+    OpenEmptySea();
+    Level().fishList[0] = {School(3, 3), School(3, 3)};
+    Stage().fishManager->AddFishes(1);
+    Stage().fishManager->Pause();
+    const auto whole = Spawned<FishSchoolController>().at(0);
+    const auto broken = Spawned<FishSchoolController>().at(1);
+
+    broken->fishList[0]->Exploded();
+    broken->fishList[1]->SetPosition({6, 3});
+    broken->fishList[2]->SetPosition({0, 3});
+    for (const auto& fish : std::vector(whole->fishList)) player().Eat(fish);
+    Wait(0.1F);
+    EXPECT_EQ(broken->mainFishIndex, 1);
+    EXPECT_GT(broken->fishList[2]->targetVelocity.x, 0.65F);
+
+    for (const auto& fish : std::vector(broken->fishList)) player().Eat(fish);
+    Wait(2);
+    EXPECT_EQ(Stage().currentScore, 5 * 5 + 200);
+}
+
+TEST_F(StageFish, EachGrowthLevelLooksBiggerThanItsPreyAndSmallerThanItsPredators) {
+    OpenEmptySea();
+    const auto bulk = [](const engine::Template& fish, int index) {
+        const Vec2 size = fish->Get<engine::SpriteRenderer>()->sprite.box().size();
+        return std::sqrt(size.x * size.y) * fish->Get<FishController>()->lvSize.at(index);
+    };
+    for (const auto& hero : Prefabs().playableFishes) {
+        for (const auto& other : Prefabs().fishes) {
+            if (!other || !other->Get<FishController>()) continue;
+            for (int lv = 0; lv < LevelData::growthLevels; ++lv) {
+                SCOPED_TRACE(hero.name() + " and " + other.name() + " at level " + std::to_string(lv + 1));
+                EXPECT_GT(bulk(hero, lv), bulk(other, lv));
+                EXPECT_LT(bulk(hero, lv) * 1.1F, bulk(other, lv + 1));
+            }
+        }
+    }
+}
+
+TEST_F(StageFish, ParameterListsComeBackInBothForms) {
+    OpenEmptySea();
+    const auto fish = AddStillFish(FishName::Tuna, 4, {6, 0});
+    ParameterRows rows = fish->GetParameter_FloatList();
+    ASSERT_EQ(rows.size(), 13U);
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i][0] = static_cast<float>(i + 20);
+    fish->SetParameter_FloatList(rows);
+    EXPECT_EQ(fish->GetParameter_FloatList(), rows);
+
+    fish->SetParameter_FloatList({{1}, {2}, {3}, {4}});
+    EXPECT_EQ(fish->lvSpeed_max, (std::vector<float>{2, rows[10][1], rows[10][2], rows[10][3], rows[10][4]}));
+    EXPECT_EQ(fish->lvSize, rows[1]);
+}
+
+}  // namespace
+}  // namespace Gulpa

@@ -1,0 +1,125 @@
+#include "data/gulpa/GameData.h"
+#include "data/gulpa/GameManager.h"
+#include "gulpa/StageTest.h"
+#include "shell/GameMergeManager.h"
+
+namespace Gulpa {
+namespace {
+
+class StageScreen : public StageTest {
+protected:
+    static void Catch(FishName kind, int count) {
+        for (int i = 0; i < count; ++i) Stage().Eat(5, {0, 0}, kind, 0);
+    }
+
+    static void ReloadLocalSave() {
+        GameData::NewPlayerData();
+        GameData::LoadPlayerData_Local();
+    }
+};
+
+TEST_F(StageScreen, TheWinPanelCountsTheCatchIntoTheBankBeforeItLetsThePlayerGo) {
+    OpenEmptySea();
+    GameData::playerData->foodBank = 100;
+    Catch(FishName::Sardine, 12);
+    Catch(FishName::PoisonFish, 2);
+    Catch(FishName::Tuna, 3);
+    Stage().Win();
+    Await([] { return screen().winPanel->active(); }, 20);
+    EXPECT_EQ(screen().fishCounts->childCount(), 2);
+    EXPECT_EQ(screen().totalCountText->text, "Food Bank: 100");
+    Await([] { return screen().totalCountText->text == "Food Bank: 112"; });
+    EXPECT_FALSE(screen().winButton->interactable);
+    Await([] { return screen().winButton->interactable; });
+    EXPECT_EQ(screen().totalCountText->text, "Food Bank: 115");
+    EXPECT_EQ(screen().funFactText->text, GameData::GetFunFact(1));
+}
+
+TEST_F(StageScreen, ATapSkipsTheCountAndTheBankHasACap) {
+    OpenEmptySea();
+    GameData::playerData->foodBank = GameData::maxFoodBank - 9;
+    Catch(FishName::Sardine, 25);
+    Stage().Win();
+    Await([] { return screen().winPanel->active(); }, 20);
+    session().Down({800, 300});
+    session().Up();
+    Wait(0.1F);
+    EXPECT_TRUE(screen().winButton->interactable);
+    EXPECT_EQ(GameData::playerData->foodBank, GameData::maxFoodBank);
+}
+
+TEST_F(StageScreen, AWinIsOnDiskBeforeItsBannerEndsAndCanOpenTheOtherGame) {
+    OpenEmptySea(8);
+    Catch(FishName::Sardine, 3);
+    Stage().Win();
+    EXPECT_EQ(GameMergeManager::GetGameNameValue(), GameMergeManager::secondGameJustUnlocked);
+    ReloadLocalSave();
+    EXPECT_EQ(GameData::currentModeProgress->unlockedLevel, 9);
+    EXPECT_EQ(GameData::playerData->foodBank, 3);
+}
+
+TEST_F(StageScreen, OfflineTheStageGoesOnWithoutAdsAndTheSaveCanBeRetried) {
+    OpenEmptySea(1, [](LevelData& level) { level.bonusStageData = {.levelIndex = 2, .timeLimit = 1}; });
+    SetOnline(false);
+    Grow();
+    Await([] { return Stage().stageMode == StageMode::BonusStage; }, 30);
+    EXPECT_FALSE(screen().adsErrorPanel->active());
+    Await([] { return Stage().stageMode == StageMode::NormalStage; }, 30);
+    Stage().Win();
+    Await([] { return screen().savingError->active(); }, 30);
+    session().Press("Retry");
+    Wait(12);
+    EXPECT_TRUE(screen().savingError->active());
+
+    SetOnline(true);
+    session().Press("Retry");
+    Await([] { return screen().winPanel->active(); }, 2);
+}
+
+TEST_F(StageScreen, AFailedSaveCanBeLeftBehind) {
+    OpenEmptySea();
+    SetOnline(false);
+    Stage().Win();
+    Await([] { return screen().savingError->active(); }, 30);
+    Wait(0.3F);
+    session().Press("Continue");
+    Await([] { return screen().winButton->interactable; });
+}
+
+TEST_F(StageScreen, TheExtraLifeAdAlsoKeepsGrowthThroughADeath) {
+    OpenEmptySea();
+    player().PointChange(6);
+    SetOnline(false);
+    session().Press("ShowPanel(ShieldPointPanel)");
+    Wait(0.3F);
+    session().Press("Watch");
+    Await([] { return screen().adsErrorPanel->active(); }, 20);
+    EXPECT_EQ(Stage().remainLife, 3);
+
+    SetOnline(true);
+    Wait(0.3F);
+    session().Press("Retry");
+    Await([] { return Stage().remainLife == 4; }, 20);
+    EXPECT_FALSE(screen().shieldPointButton->object().active());
+    EXPECT_NEAR(screen().growthBar_ShieldPoint->value(), 100.0F / Level().maxLv * 6 / Level().lvMaxPoint[0], 0.01F);
+    player().Exploded();
+    AwaitControl();
+    EXPECT_EQ(player().currentPoint, 6);
+}
+
+TEST_F(StageScreen, TimeComesBackOnlyWhenTheLastPanelCloses) {
+    OpenEmptySea();
+    session().Press("ShowPanel(PausePanel)");
+    Stage().ShowPanel(screen().shieldPointPanel);
+    Stage().HidePanel(screen().shieldPointPanel);
+    Wait(1);
+    EXPECT_EQ(engine::Time::scale(), 0);
+    session().Press("Resume");
+    Wait(1);
+    EXPECT_NEAR(engine::Time::scale(), 0.625F, 0.1F);
+    Wait(1.1F);
+    EXPECT_EQ(engine::Time::scale(), 1);
+}
+
+}  // namespace
+}  // namespace Gulpa
