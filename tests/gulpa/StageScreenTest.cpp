@@ -121,5 +121,37 @@ TEST_F(StageScreen, TimeComesBackOnlyWhenTheLastPanelCloses) {
     EXPECT_EQ(engine::Time::scale(), 1);
 }
 
+TEST_F(StageScreen, TheBossBarGoesFromGreenThroughYellowToRed) {
+    OpenEmptySea();
+    const auto boss = std::make_shared<BossFishData>();
+    boss->fishName = FishName::Shark;
+    Level().bossStageData.bossFishList = {boss};
+    Level().bossStageData.SetBossFishMaxHp();
+    const struct {
+        int hp;
+        float fill, red, green;
+    } cases[] = {{100, 1, 0, 1}, {50, 0.5F, 1, 0.92F}, {30, 0.3F, 1, 0.46F}, {-10, 0, 1, 0}};
+    for (const auto& [hp, fill, red, green] : cases) {
+        SCOPED_TRACE(hp);
+        boss->remainHP = hp;
+        Stage().UpdateHpBar();
+        EXPECT_NEAR(screen().bossHp->fillAmount, fill, 1e-4F);
+        EXPECT_NEAR(screen().bossHp->color.r, red, 1e-4F);
+        EXPECT_NEAR(screen().bossHp->color.g, green, 1e-4F);
+    }
+}
+
+TEST_F(StageScreen, ColourCodesFindTheirMaterialsAndNewPlayersTheirOwnBackgrounds) {
+    OpenEmptySea();
+    for (const int code : {30, 110, 180, -30, -35, -90, -180}) {
+        EXPECT_NEAR(Prefabs().GetFishMaterial(code).hslaAdjust.x * 360, code, 0.5F);
+    }
+    EXPECT_EQ(Prefabs().GetFishMaterial(45), engine::Material());
+    EXPECT_EQ(screen().background->name, "Temp_Background0");
+    EXPECT_EQ(screen().GetBackground(2)->name, "Background2");
+    GameData::GoToLevel(9);
+    EXPECT_EQ(screen().GetBackground(0)->name, "Background0");
+}
+
 }  // namespace
 }  // namespace Gulpa
