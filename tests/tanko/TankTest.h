@@ -2,7 +2,6 @@
 
 #include "data/tanko/GameData.h"
 #include "data/tanko/GameManager.h"
-#include "data/SharedState.h"
 #include "engine/ui/Widgets.h"
 #include "support/AppTest.h"
 #include "tanko/level/GamePlayController.h"
@@ -31,13 +30,13 @@ protected:
     void OpenLevel(const LevelChoice& choice = {}) {
         if (!std::exchange(started_, true)) {
             Start();
-            ASSERT_TRUE(session().RunUntil([] { return GameData::playerData && SharedState::gameConfig; }));
+            ASSERT_TRUE(session().RunUntil([&] { return engine::Scenes::current() != options.firstScene; }));
         }
         GameData::ChangeGameplayMode(choice.mode);
         GameData::ChangeCurrentTankLevel(choice.tank, choice.level);
         GameData::selectedPets = choice.pets;
         GameData::playerData->upgradePet.fill(choice.upgraded);
-        session().LoadScene(GamePlayHelper::IsBossLevel()        ? "Tanko_Gameplay_FinalBoss_Original"
+        session().LoadScene(GamePlayHelper::IsBossLevel()         ? "Tanko_Gameplay_FinalBoss_Original"
                             : choice.mode == GamePlayMode::Random ? "Tanko_GamePlay_RandomMode_Original"
                                                                   : "Tanko_GamePlay_Original");
         const auto tutorial = engine::Scenes::FindFirst<InstructionsPanel>();
