@@ -12,7 +12,7 @@ namespace {
 
 using namespace Tanko;
 
-constexpr int foodReserve = 30;  ///< Money kept back for pellets.
+constexpr int foodReserve = 30;  ///< Money kept back for pellets; for each fish, while none earns.
 constexpr int firstStaples = 4;
 constexpr int mostStaples = 8;  ///< About as many as one finger can feed and collect from.
 constexpr int mostBreeders = 3;
@@ -76,7 +76,8 @@ int TankoShopper::CountDropping(MoneyType type) const {
 float TankoShopper::Income() const {
     float income = 0;
     for (const auto& fish : fishes_) {
-        if (const auto drop = DropOf(*fish)) income += 2.0F * static_cast<float>(drop->money) / (fish->time_Min + fish->time_Max);
+        if (const auto drop = DropOf(*fish))
+            income += 2.0F * static_cast<float>(drop->money) / (fish->time_Min + fish->time_Max);
     }
     return income;
 }
@@ -102,7 +103,8 @@ TankoShopper::Item TankoShopper::Purchase() const {
     const auto egg = OnSale<EggButton>();
     if (egg && Tank().money >= egg->price * (egg->maxItemLevel - egg->Egglevel)) return egg;
     const Item wish = Wish();
-    return wish && CanAfford(*wish, foodReserve) ? wish : Item();
+    const int reserve = foodReserve * (Income() > 0 ? 1 : static_cast<int>(fishes_.size()) + 1);
+    return wish && CanAfford(*wish, reserve) ? wish : Item();
 }
 
 TankoShopper::Item TankoShopper::Wish() const {
@@ -158,13 +160,14 @@ TankoShopper::Item TankoShopper::QuotaSupplier() const {
 TankoShopper::Item TankoShopper::NextEarner() const {
     const auto buyBelow = [&](FishName kind, int most) { return Count(kind) < most ? FishOnSale(kind) : Item(); };
     const int starGuppies = CountDropping(MoneyType::Star);
-    const bool canGetCarnivores = FishOnSale(FishName::Carnivore) && Count(FishName::Carnivore) + Count(FishName::Megamaw) > 1;
+    const bool canGetCarnivores =
+        FishOnSale(FishName::Carnivore) && Count(FishName::Carnivore) + Count(FishName::Megamaw) > 1;
     // Each link of a food chain is bought only as far as the link below can feed it.
-    for (const Item& earner : {buyBelow(FishName::Megamaw, canGetCarnivores ? mostPredators : 0),
-                               buyBelow(FishName::Shellgnash, Count(FishName::Chompette)),
-                               buyBelow(FishName::Glintmaw, starGuppies),
-                               buyBelow(FishName::Carnivore, Count(FishName::Megamaw) > 0 ? 2 : mostPredators),
-                               buyBelow(FishName::Chompette, mostPredators)}) {
+    for (const Item& earner :
+         {buyBelow(FishName::Megamaw, canGetCarnivores ? mostPredators : 0),
+          buyBelow(FishName::Shellgnash, Count(FishName::Chompette)), buyBelow(FishName::Glintmaw, starGuppies),
+          buyBelow(FishName::Carnivore, Count(FishName::Megamaw) > 0 ? 2 : mostPredators),
+          buyBelow(FishName::Chompette, mostPredators)}) {
         if (earner) return earner;
     }
     const bool wantsStars = starGuppies < mostPredators && CountDropping(MoneyType::Gold) > 0 && !Tank().feedStarPotion;

@@ -1,3 +1,4 @@
+#include "engine/content/Schema.h"
 #include "platform/Settings.h"
 #include "tanko/TankTest.h"
 #include "tanko/level/items/Bullet.h"
@@ -105,8 +106,9 @@ TEST_F(TankLevelTest, TimeStandsUntilTheLastPausingPanelCloses) {
 }
 
 TEST_F(TankLevelTest, TheGameGoesOnWhileAnyHemrickHoldsFish) {
-    OpenLevel({.pets = {PetName::Hemrick, PetName::Hemrick}});
+    OpenLevel();
     ClearTank();
+    for (int i = 0; i < 2; ++i) Object::Create("Hemrick", Tank()._Pets).Add<Hemrick>();
     EXPECT_TRUE(Tank().IsGameOver());
     Tank().FindPets<Hemrick>().back()->hasFish = true;
     EXPECT_FALSE(Tank().IsGameOver());
@@ -117,7 +119,9 @@ TEST_F(TankLevelTest, AWinUnlocksPetsAndLeadsOn) {
         int tank, level, unlockedPets, hatching;
         std::string nextScene;
     };
-    for (const Case& win : {Case{1, 3, 3, 1, "PetSelect"}, {1, 5, 5, 0, "BonusRound"}, {4, 5, 19, 0, "BonusRound"},
+    for (const Case& win : {Case{1, 3, 3, 1, "PetSelect"},
+                            {1, 5, 5, 0, "BonusRound"},
+                            {4, 5, 19, 0, "BonusRound"},
                             {6, 3, 19, 0, "PetSelect"}}) {
         SCOPED_TRACE(win.tank * 10 + win.level);
         OpenLevel();

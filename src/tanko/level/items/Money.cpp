@@ -14,6 +14,7 @@ namespace {
 constexpr float secondsOnFloor = 1;
 constexpr float hoverReach = 0.2F;
 constexpr float beetleEscapeHeight = 2;  ///< Above the tank.
+constexpr int orderOverTopBar = 200;
 constexpr float snotFadeSeconds = 0.8F;
 
 }  // namespace
@@ -35,8 +36,8 @@ int Money::CollectMoney() {
     for (const auto& collider : object().GetAllInChildren<Collider>()) collider->SetEnabled(false);
     // It flies over the shop bar to the counter.
     for (const auto& picture : object().GetAllInChildren<engine::SpriteRenderer>()) {
-        picture->sortingLayer = engine::SortingLayer::Interface;
-        picture->order += 1;
+        picture->sortingLayer = engine::SortingLayer::Effects;
+        picture->order += orderOverTopBar;
     }
     return worth();
 }
