@@ -23,7 +23,7 @@ constexpr float starving = 9;  ///< Seconds of hunger left.
 constexpr float peckish = 13;
 constexpr float edgeMargin = 0.15F;
 constexpr float aimOffCentre = 0.25F;
-constexpr int potionGuppyLevel = 3;
+constexpr int largeGuppyLevel = 3;
 
 Tap TapOn(Ref<Component> widget) { return widget ? Tap(widget->object().rect()->worldBounds().center()) : Tap(); }
 
@@ -49,15 +49,41 @@ Tap Dismiss() {
     return {};
 }
 
+/// Whether a quota still asks for it.
+bool IsWanted(MoneyType type) {
+    const LevelData& level = *GameData::levelData;
+    for (std::size_t quota = 0; quota < level.collectItemList.size(); ++quota) {
+        if (level.collectItemList[quota] == type && level.collectQuanlity.at(quota) > 0) return true;
+    }
+    return false;
+}
+
 bool CanDropFood() {
     const int dearestPellet = Tank().foodLv < GamePlayController::maxFoodLv ? 5 : 10;
     return Tank()._Foods->childCount() < Tank().foodLimited && (Tank().money >= dearestPellet || Tank().hasWobbel);
 }
 
+/// The pellet eaters that it looks after. Feeding a bigger shoal would leave no taps for collecting.
+std::vector<Ref<GrowingFish>> Favourites() {
+    constexpr std::size_t most = 10;
+    constexpr int irreplaceable = 1000;
+    auto eaters = Tank()._Fishes->GetAllInChildren<GrowingFish>();
+    std::ranges::stable_sort(eaters, std::greater(), [](const Ref<GrowingFish>& fish) {
+        const auto guppy = fish.As<Guppy>();
+        const bool growsIntoQuota =
+            guppy && guppy->guppyLevel < largeGuppyLevel && (IsWanted(MoneyType::Silver) || IsWanted(MoneyType::Gold));
+        if (!guppy || growsIntoQuota) return irreplaceable;
+        const auto drop = fish->ItemHold ? fish->ItemHold->Get<Money>() : Ref<Money>();
+        return !drop ? 0 : IsWanted(drop->type) ? irreplaceable : drop->money;
+    });
+    eaters.resize(std::min(eaters.size(), most));
+    return eaters;
+}
+
 /// Drops a pellet on the hungriest of the fish that `wantsFood` picks, unless enough are in the water.
 Tap Feed(bool (*wantsFood)(const GrowingFish&)) {
     if (!CanDropFood() || Tank().currentMode == Mode::Battle) return {};
-    auto eaters = Tank()._Fishes->GetAllInChildren<GrowingFish>();
+    auto eaters = Favourites();
     std::erase_if(eaters, [&](const Ref<GrowingFish>& fish) { return !wantsFood(*fish); });
     std::ranges::stable_sort(eaters, {}, [](const Ref<GrowingFish>& fish) { return fish->hungry; });
     const int served = Tank()._Foods->childCount();
@@ -67,7 +93,7 @@ Tap Feed(bool (*wantsFood)(const GrowingFish&)) {
 Tap DropPotion() {
     if (!Tank().feedStarPotion || !CanDropFood() || Tank().currentMode == Mode::Battle) return {};
     for (const auto& guppy : Tank()._Fishes->GetAllInChildren<Guppy>()) {
-        if (guppy->guppyLevel == potionGuppyLevel && guppy->IsHungry()) return InWater(Ahead(guppy->object()));
+        if (guppy->guppyLevel == largeGuppyLevel && guppy->IsHungry()) return InWater(Ahead(guppy->object()));
     }
     return {};
 }
@@ -76,14 +102,6 @@ Tap FeedWobbel() {
     const auto wobbel = Tank()._Enemies->GetInChildren<Enemies>();
     const bool feeds = Tank().currentMode == Mode::Battle && Tank().hasWobbel && wobbel && CanDropFood();
     return feeds ? Tap(InWater(Ahead(wobbel->object()))) : Tap();
-}
-
-bool IsWanted(MoneyType type) {
-    const LevelData& level = *GameData::levelData;
-    for (std::size_t quota = 0; quota < level.collectItemList.size(); ++quota) {
-        if (level.collectItemList[quota] == type && level.collectQuanlity.at(quota) > 0) return true;
-    }
-    return false;
 }
 
 /// Stars and beetles are left to the fish that live on them.

@@ -73,6 +73,8 @@ int TankoShopper::CountDropping(MoneyType type) const {
     }));
 }
 
+bool TankoShopper::CanUsePotion() const { return CountDropping(MoneyType::Gold) > 0 && !Tank().feedStarPotion; }
+
 float TankoShopper::Income() const {
     float income = 0;
     for (const auto& fish : fishes_) {
@@ -126,7 +128,9 @@ TankoShopper::Item TankoShopper::Staple() const {
 TankoShopper::Item TankoShopper::Investment() const {
     const int staples = CountStaples();
     if (staples < firstStaples && Staple()) return Staple();
-    if (const Item more = OnSale<FoodQuantityButton>(); more && Tank().foodLimited < 1 + staples / 3) return more;
+    if (const Item more = OnSale<FoodQuantityButton>();
+        more && Tank().foodLimited < 1 + std::min(staples, mostStaples) / 3)
+        return more;
     if (const Item better = OnSale<FoodQualityButton>()) return better;
     const Item gun = OnSale<UpgradeGunButton>();
     if (gun && static_cast<float>(gun->price) < Income() * gunSeconds) return gun;
@@ -151,8 +155,9 @@ TankoShopper::Item TankoShopper::QuotaSupplier() const {
         const MoneyType type = level.collectItemList[quota];
         if (level.collectQuanlity.at(quota) < 1 || CountDropping(type) > 1) continue;
         const bool comesFromYoungGuppies = type == MoneyType::Silver || type == MoneyType::Gold;
-        if (comesFromYoungGuppies && CountTagged("Small Fish") < 2) return FishOnSale(FishName::Guppy);
-        if (type == MoneyType::Star && !Tank().feedStarPotion) return OnSale<StarPotionButton>();
+        if (comesFromYoungGuppies && CountTagged("Small Fish") < 2 + Count(FishName::Carnivore))
+            return FishOnSale(FishName::Guppy);
+        if (type == MoneyType::Star && CanUsePotion()) return OnSale<StarPotionButton>();
     }
     return {};
 }
@@ -170,7 +175,7 @@ TankoShopper::Item TankoShopper::NextEarner() const {
           buyBelow(FishName::Chompette, mostPredators)}) {
         if (earner) return earner;
     }
-    const bool wantsStars = starGuppies < mostPredators && CountDropping(MoneyType::Gold) > 0 && !Tank().feedStarPotion;
+    const bool wantsStars = starGuppies < mostPredators && CanUsePotion();
     return wantsStars ? Item(OnSale<StarPotionButton>()) : Item();
 }
 

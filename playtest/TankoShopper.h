@@ -38,6 +38,8 @@ private:
     /// Guppies and breeders that are too big to be prey.
     int CountStaples() const;
     int CountDropping(Tanko::MoneyType type) const;
+    /// Whether there is a large guppy to drink one, and none is waiting.
+    bool CanUsePotion() const;
     /// Money a second, if every drop were collected.
     float Income() const;
 

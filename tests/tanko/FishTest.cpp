@@ -1,4 +1,5 @@
 #include "data/tanko/PocketFishData.h"
+#include "engine/content/Schema.h"
 #include "engine/physics/Body.h"
 #include "tanko/TankTest.h"
 #include "tanko/level/fish/Breeder.h"
@@ -6,6 +7,7 @@
 #include "tanko/level/fish/Guppy.h"
 #include "tanko/level/items/Food.h"
 #include "tanko/level/items/Money.h"
+#include "tanko/pets/Hemrick.h"
 
 namespace Tanko {
 namespace {
@@ -211,6 +213,30 @@ TEST_F(FishTest, APocketFishRevivedDuringThePizzaPauseSwimsOn) {
     EXPECT_EQ(fish->speed, speed);
     EXPECT_FALSE(fish->Attacked);
     EXPECT_GT(engine::Length(fish->myBody->velocity), 0);
+}
+
+TEST_F(FishTest, AFishThatLosesItsPelletEatsTheOneItAlreadyTouches) {
+    const auto fish = PlaceFish("KingGuppy", {0, 0});
+    fish->speed = 0;
+    fish->foodSearchLimit = 1;
+    Object& far = PlaceItem("FoodLv1", {6, 2}, Tank()._Foods);
+    const Ref<Object> near = PlaceItem("FoodLv1", fish->position(), Tank()._Foods);
+    Wait(0.1F);
+    fish->hungry = 16;
+    Wait(0.1F);
+    ASSERT_EQ(fish->target, &far);
+    far.Destroy();
+    Wait(0.1F);
+    EXPECT_FALSE(near);
+}
+
+TEST_F(FishTest, AFloorFishThatLosesItsShelterSinksBack) {
+    const auto fish = PlaceFish("Glintmaw", {0, 2});
+    Object& shelter = Object::Create("Hemrick");
+    shelter.SetActive(false);
+    fish->hemrick = shelter.Add<Hemrick>();
+    Wait(2.5F);
+    EXPECT_LT(fish->position().y, Tank().tank_minY + 0.6F);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/content/Schema.h"
 #include "platform/Settings.h"
 #include "tanko/TankTest.h"
+#include "tanko/level/hud/WarningText.h"
 #include "tanko/level/items/Bullet.h"
 #include "tanko/level/items/Money.h"
 #include "tanko/pets/Hemrick.h"
@@ -152,6 +153,17 @@ TEST_F(TankLevelTest, AWonLevelIsWonOnceAndLeftOnceAlsoOffline) {
     platform::Settings::SetString("SceneLoaded", "MainMenu");
     Tank().WatchedAds();
     EXPECT_EQ(platform::Settings::GetString("SceneLoaded"), "MainMenu");
+}
+
+TEST_F(TankLevelTest, ANewMessageOutlastsTheOneThatItReplaced) {
+    OpenLevel();
+    Tank().warningText->ShowWarningText(engine::Index(EnemyName::Dravoloth), 1);
+    EXPECT_TRUE(session().ShowsText("ALIEN SIGNATURE TYPE-II DETECTED"));
+    Tank().warningText->ShowInstructionText("A hint", 2);
+    Wait(1.5F);
+    EXPECT_TRUE(session().ShowsText("A hint"));
+    Wait(1);
+    EXPECT_FALSE(session().ShowsText("A hint"));
 }
 
 }  // namespace

@@ -191,7 +191,6 @@ private:
 
     float autoShoot = autoShootOff;  ///< Seconds since the last automatic shot.
     float currentTimeScale = 1;
-    engine::Tween cameraShake_;
     bool hasWon_ = false;
     bool hasLeft_ = false;
 };

@@ -112,9 +112,7 @@ void GamePlayController::StartFlashEffect(engine::Drawable& sr, float duration) 
 void GamePlayController::ShakeCamera() {
     constexpr float seconds = 0.5F, strength = 0.5F, randomness = 90;
     constexpr int vibrato = 50;
-    // A shake ends where it began, so one begun during another would leave the camera off centre.
-    if (cameraShake_.playing()) return;
-    cameraShake_ = Tween::Shake(engine::Camera::main()->object(), seconds, strength, vibrato, randomness);
+    Tween::Shake(engine::Camera::main()->object(), seconds, strength, vibrato, randomness);
 }
 
 }  // namespace Tanko
