@@ -1,5 +1,6 @@
 #include "bake/sound/Midi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <set>
@@ -40,12 +41,11 @@ struct Reader {
     }
 };
 
-/// The tick at which the track ends, or 0 if it plays no note. abc2midi writes no running status and no system
+/// The tick at which the track ends. abc2midi writes no running status and no system
 /// messages.
 uint32_t ReadTrack(Reader track, std::set<uint32_t>& tempos) {
-    constexpr uint32_t meta = 0xff, setTempo = 0x51, noteOn = 0x9, programChange = 0xc, channelPressure = 0xd;
+    constexpr uint32_t meta = 0xff, setTempo = 0x51, programChange = 0xc, channelPressure = 0xd;
     uint32_t tick = 0;
-    bool plays = false;
     while (!track.rest.empty()) {
         tick += track.Variable();
         const uint32_t status = track.Fixed(1);
@@ -55,11 +55,10 @@ uint32_t ReadTrack(Reader track, std::set<uint32_t>& tempos) {
             if (kind == setTempo) tempos.insert(data.Fixed(3));
         } else {
             const uint32_t kind = status >> 4;
-            plays |= kind == noteOn;
             track.Take(kind == programChange || kind == channelPressure ? 1 : 2);
         }
     }
-    return plays ? tick : 0;
+    return tick;
 }
 
 }  // namespace
@@ -71,13 +70,10 @@ double MidiSeconds(std::string_view midi) {
     const double ticksPerQuaver = header.Fixed(2) / 2.0;
 
     std::set<uint32_t> tempos;  // Microseconds to the crotchet.
-    std::set<long> quavers;
-    while (!file.rest.empty()) {
-        if (const uint32_t end = ReadTrack(file.Chunk(), tempos)) quavers.insert(std::lround(end / ticksPerQuaver));
-    }
+    uint32_t end = 0;
+    while (!file.rest.empty()) end = std::max(end, ReadTrack(file.Chunk(), tempos));
     if (tempos.size() != 1) Fail("a score has exactly one tempo");
-    if (quavers.size() != 1) Fail("the voices must end together, but last {} quavers", fmt::join(quavers, " and "));
-    return static_cast<double>(*quavers.begin()) / 2 * *tempos.begin() / 1e6;
+    return std::round(end / ticksPerQuaver) / 2 * *tempos.begin() / 1e6;
 }
 
 }  // namespace bake

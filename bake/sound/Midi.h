@@ -4,7 +4,7 @@
 
 namespace bake {
 
-/// How long a MIDI file of one tempo lasts, to the nearest quaver. Fails if its tracks do not end together.
+/// How long a MIDI file of one tempo lasts, to the nearest quaver.
 double MidiSeconds(std::string_view midi);
 
 }  // namespace bake
