@@ -7,6 +7,7 @@ const Hooks& hooks() {
         Hooks hooks;
         AddBasicSteps(hooks);
         AddServiceHooks(hooks);
+        AddLevelFileChecks(hooks);
         AddTankoHooks(hooks);
         return hooks;
     }();

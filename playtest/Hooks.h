@@ -32,6 +32,7 @@ const Hooks& hooks();
 
 void AddBasicSteps(Hooks& hooks);
 void AddServiceHooks(Hooks& hooks);
+void AddLevelFileChecks(Hooks& hooks);
 void AddTankoHooks(Hooks& hooks);
 
 }  // namespace playtest

@@ -3,7 +3,7 @@
 #include <SDL_filesystem.h>
 #include <SDL_error.h>
 
-#include <memory>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -70,6 +70,8 @@ Platform::~Platform() {
 bool IsSimulated() { return simulated; }
 
 const Services& services() { return currentServices; }
+
+std::unique_ptr<Cloud> ExchangeCloud(std::unique_ptr<Cloud> other) { return std::exchange(currentCloud, std::move(other)); }
 
 Cloud& cloud() {
     if (!currentCloud) throw std::logic_error("The platform has not been set up");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -38,5 +39,7 @@ public:
 bool IsSimulated();
 const Services& services();
 Cloud& cloud();
+/// For tests: puts another cloud in its place, and hands over the current one.
+std::unique_ptr<Cloud> ExchangeCloud(std::unique_ptr<Cloud> other);
 
 }  // namespace platform

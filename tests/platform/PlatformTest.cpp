@@ -1,0 +1,90 @@
+#include "platform/Platform.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/MainThread.h"
+#include "platform/Clock.h"
+#include "platform/Device.h"
+#include "platform/Settings.h"
+#include "platform/cloud/Cloud.h"
+#include "platform/files/Files.h"
+#include "playtest/TemporaryFolder.h"
+
+using namespace platform;
+
+namespace {
+
+class PlatformTest : public testing::Test {
+protected:
+    PlatformTest() { Restart(); }
+
+    void Restart(bool simulated = true) {
+        platform.reset();
+        platform.emplace(Platform::Options{data.path(), "", simulated});
+    }
+
+    playtest::TemporaryFolder data;
+    std::optional<Platform> platform;
+};
+
+TEST_F(PlatformTest, SettingsSurviveARestartAndADamagedFileIsKeptAside) {
+    Settings::SetInt("count", -3);
+    Settings::SetFloat("volume", 0.3F);
+    Settings::SetString("gone", "soon");
+    Settings::DeleteKey("gone");
+    Restart();
+    EXPECT_EQ(Settings::GetInt("count"), -3);
+    EXPECT_EQ(Settings::GetFloat("volume"), 0.3F);
+    EXPECT_EQ(Settings::GetString("count", "other kind"), "other kind");
+    EXPECT_FALSE(Settings::HasKey("gone"));
+
+    for (const char* damaged : {"{\"count\": -", "[1]"}) {
+        data.Write("settings.json", damaged);
+        Restart();
+        EXPECT_FALSE(Settings::HasKey("count"));
+    }
+    EXPECT_EQ(Files::Read("/settings.json.unreadable"), "{\"count\": -");
+    EXPECT_EQ(Files::Read("/settings.json.unreadable2"), "[1]");
+}
+
+TEST_F(PlatformTest, AFailedWriteLeavesTheOldFile) {
+    ASSERT_TRUE(Files::Write("/save", "old"));
+    std::filesystem::create_symlink("/dev/full", data.path() / "save.new");
+    EXPECT_FALSE(Files::Write("/save", "new"));
+    EXPECT_EQ(Files::Read("/save"), "old");
+}
+
+TEST_F(PlatformTest, OnlyWebLinksAreOpened) {
+    for (const char* link : {"", "file:///etc/passwd", "--help", "javascript:alert(1)", "https://a.example/ x",
+                             "https://a.example/\nx", "https://a.example/?b=$(c)", "http://a.example"}) {
+        Device::OpenUrl(link);
+    }
+    EXPECT_THAT(Device::OpenedUrls(), testing::ElementsAre("https://a.example/?b=$(c)", "http://a.example"));
+}
+
+TEST_F(PlatformTest, TicksCountFromTheYearOne) {
+    constexpr Ticks year2000 = 630'822'816'000'000'000;
+    const auto [year, month, day] = Clock::DateOf(year2000 + 59 * ticksPerDay);
+    EXPECT_EQ(std::tie(year, month, day), std::tuple(2000, 2, 29));
+    Restart(false);
+    const Ticks utc = year2000 + (std::time(nullptr) - 946'684'800) * ticksPerSecond;
+    EXPECT_LT(std::abs(Clock::Now() - utc), 15 * ticksPerHour);
+}
+
+TEST_F(PlatformTest, TheEmbeddedCloudFinishesItsWritesInOrderBeforeItCloses) {
+    const auto ignore = [](const CloudAnswer&) {};
+    Restart(false);
+    cloud().Write("users/a", R"({"name":"A","n":0})", ignore);
+    for (int n = 1; n <= 5; ++n) cloud().Write("users/a/n", std::to_string(n), ignore);
+    Restart();
+
+    std::vector<std::string> read;
+    for (const char* node : {"users/a", "users/a/name", "users/a/none", "users/b"}) {
+        cloud().Read(node, [&](const CloudAnswer& answer) { read.push_back(answer.text); });
+    }
+    EXPECT_TRUE(read.empty());
+    engine::MainThread::RunPosted();
+    EXPECT_THAT(read, testing::ElementsAre(R"({"name":"A","n":5})", "\"A\"", "null", "null"));
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include "engine/content/Schema.h"
+#include "engine/ui/Canvas.h"
+#include "shell/ShellTest.h"
+#include "shell/ads/AdsScreen.h"
+#include "shell/ads/LoadingAdsPanel.h"
+#include "shell/ads/QuillfenAds.h"
+#include "shell/ads/UIController_AdsEnable.h"
+
+namespace {
+
+/// Notes each outcome, and leaves its overlay up.
+struct TankoScreen : Tanko::AdsScreen {
+    static inline std::string outcomes;
+
+    void OnCreate() override { SetUpQuillfenAds(); }
+    void WatchedAds() override { outcomes += "+"; }
+    void FailedLoadAds() override { outcomes += "-"; }
+};
+
+struct GulpaScreen : Gulpa::UIController_AdsEnable {
+    std::vector<int> rewards;
+
+    void GiveAdsReward() override { rewards.push_back(adsIndex); }
+};
+
+class AdsTest : public ShellTest {
+protected:
+    static engine::Object& Place(const char* name) {
+        return engine::Instantiate(engine::Template::Load(name), engine::Scenes::FindFirst<engine::Canvas>()->object());
+    }
+
+    void StartWithTankoScreen() {
+        StartToMenu();
+        overlay = Place("Shell/Tanko/LoadingAdsPanel").Get<Tanko::LoadingAdsPanel>();
+        overlay->controller = engine::Object::Create("Screen").Add<TankoScreen>();
+    }
+
+    /// The outcomes of one request, while the script runs.
+    std::string Request(const std::string& script, bool skipFbAds = false) {
+        QuillfenAds::Instance->ShowReward(skipFbAds);
+        session().Script(script);
+        return std::exchange(TankoScreen::outcomes, {});
+    }
+
+    engine::Ref<Tanko::LoadingAdsPanel> overlay;
+};
+
+TEST_F(AdsTest, TheFirstNetworkRewardsOnlyAFinishedClipAndTheGameStandsStillMeanwhile) {
+    StartWithTankoScreen();
+    const double before = engine::Time::now();
+    EXPECT_EQ(Request("wait 1\nback\nwait 1.9"), "");
+    EXPECT_EQ(engine::Time::now(), before);
+    session().Run(0.2F);
+    EXPECT_EQ(std::exchange(TankoScreen::outcomes, {}), "+");
+    EXPECT_GT(engine::Time::now(), before);
+
+    EXPECT_EQ(Request("press Skip\nwait 4"), "-");
+    session().Script("ads failed");
+    EXPECT_EQ(Request("wait 4"), "-");
+    session().Script("ads finished\nnet off");
+    EXPECT_EQ(Request("wait 4"), "-");
+    session().Script("net on");
+    EXPECT_EQ(Request("wait 4"), "+");
+}
+
+TEST_F(AdsTest, TheSecondNetworkRewardsAnyClosedVideoAndReportsADestroyedOne) {
+    Configure("_ID\": \"0\"", "_ID\": \"placement\"");
+    StartWithTankoScreen();
+    EXPECT_EQ(Request("press Skip\nwait 1"), "+");
+    EXPECT_EQ(Request("press Skip\nwait 1", true), "-");
+    session().Script("ads failed");
+    EXPECT_EQ(Request("wait 1"), "-");
+}
+
+TEST_F(AdsTest, TheOverlayReportsOnceAndNeverDuringAVideo) {
+    StartWithTankoScreen();
+    overlay->autoCloseDuration = 1;
+    overlay->object().SetActive(true);
+    EXPECT_EQ(Request("wait 4"), "+");
+    overlay->object().SetActive(false);
+    overlay->object().SetActive(true);
+    session().Run(3);
+    EXPECT_EQ(std::exchange(TankoScreen::outcomes, {}), "-");
+}
+
+TEST_F(AdsTest, AQueuedOutcomeIsDroppedWithItsScreen) {
+    StartWithTankoScreen();
+    session().Script("ads failed");
+    overlay->controller->object().Destroy();
+    EXPECT_EQ(Request("wait 1"), "");
+}
+
+TEST_F(AdsTest, AGulpaScreenRetriesForTheSameReward) {
+    StartToMenu();
+    auto& screen = engine::Object::Create("Screen").Add<GulpaScreen>();
+    screen.loadingAdsPanel = Place("Shell/Gulpa/LoadingAdsPanel");
+    screen.adsErrorPanel = Place("Ui/MessageDialog");
+    session().Script("ads skipped");
+    screen._ShowAds(3);
+    screen._ShowAds(1);
+    session().Script("wait 1\nads finished");
+    EXPECT_TRUE(screen.adsErrorPanel->active() && !screen.loadingAdsPanel->active());
+    screen._RetryShowAds();
+    session().Run(4);
+    Gulpa::GameManager::enableAds = false;
+    screen._ShowAds(2);
+    EXPECT_THAT(screen.rewards, testing::ElementsAre(3, 2));
+    EXPECT_FALSE(screen.adsErrorPanel->active() || screen.loadingAdsPanel->active());
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+#include "engine/ui/Canvas.h"
+#include "platform/Device.h"
+#include "platform/Settings.h"
+#include "shell/ShellTest.h"
+#include "shell/cloud/FBDatabaseController.h"
+#include "shell/screens/NotificationPanel.h"
+#include "support/UnreliableCloud.h"
+
+using platform::CloudAnswer;
+
+namespace {
+
+using StartUpTest = ShellTest;
+
+TEST_F(StartUpTest, AFirstStartReachesGulpasMenuAtOnce) {
+    data.Write("PlayerData.gd", "legacy");
+    Start().WaitForScene("Gulpa_TempMainMenu", 0.5F);
+    EXPECT_EQ(GameMergeManager::GetGameNameValue(), GameMergeManager::secondGameLocked);
+    EXPECT_FALSE(platform::Files::Exists("/PlayerData.gd"));
+}
+
+TEST_F(StartUpTest, RetryRecoversFromALostConnectionAtAnyStep) {
+    StartToMenu();
+    SaveBoth(7);
+    DeleteLocalSaves();
+    for (int frames = 0; frames < 2; ++frames) {
+        Restart().Frames(frames);
+        session().Script("net off\nuntil text \"No connection\" 1\npress Retry\nwait 11");
+        ASSERT_FALSE(InAMenu()) << frames;
+        session().Script("net on\npress Retry\nuntil scene Gulpa_TempMainMenu 1");
+        EXPECT_EQ(Progress(), Both(7)) << frames;
+    }
+}
+
+TEST_F(StartUpTest, ARetryWaitsForItsOwnAnswer) {
+    StartToMenu();
+    SaveBoth(7);
+    DeleteLocalSaves();
+    Restart();
+    auto& cloud = UnreliableCloud::Install();
+    cloud.holdsAnswers = true;
+    cloud.readAnswer = CloudAnswer{.text = "{}"};
+    session().Script("wait 1\nnet off\nuntil text \"No connection\" 1\nnet on");
+    cloud.ReleaseAnswers();  // The first run's load completes behind the panel.
+    session().Script("press Retry\nwait 1\nnet off\nuntil text \"No connection\" 1\nnet on\npress Retry\nwait 1");
+    ASSERT_FALSE(InAMenu());
+
+    cloud.readAnswer.reset();
+    cloud.holdsAnswers = false;
+    session().Script("net off\nuntil text \"No connection\" 1\nnet on\npress Retry");
+    cloud.ReleaseAnswers();  // Those of the second and third runs.
+    ASSERT_TRUE(session().RunUntil(InAMenu, 1));
+    EXPECT_EQ(Progress(), Both(7));
+}
+
+TEST_F(StartUpTest, AnUnreadableCloudRecordChangesNothingAndCanBeRetried) {
+    Start();
+    auto& cloud = UnreliableCloud::Install();
+    cloud.readAnswer = CloudAnswer{.text = R"({"playerData":{"foodBank":5,"lastModified":9},"tankoData":{"playerData":[]}})"};
+    session().WaitForText("Failed to load data.", 1);
+    EXPECT_EQ(foodBank(), 0);
+    cloud.readAnswer.reset();
+    session().Script("press Retry\nuntil scene Gulpa_TempMainMenu 1");
+}
+
+TEST_F(StartUpTest, AnAnswerAfterTheTimeOutWaitsForAMainMenuAndMustStillBeNewer) {
+    for (const bool savedMeanwhile : {false, true}) {
+        StartToMenu();
+        Gulpa::GameData::GoToLevel(5);
+        SaveBoth(7);
+        DeleteLocalSaves();
+        Restart();
+        auto& cloud = UnreliableCloud::Install();
+        cloud.holdsAnswers = true;
+        session().WaitForScene("Gulpa_TempMainMenu", 11);
+        cloud.ReleaseAnswers();
+        session().Run(1);
+        EXPECT_EQ(Progress(), Both(0));
+        if (savedMeanwhile) SaveBoth(1);
+
+        session().LoadScene("Gulpa_TempMainMenu");
+        EXPECT_EQ(Progress(), Both(savedMeanwhile ? 1 : 7));
+        EXPECT_EQ(Gulpa::GameManager::currentLevel, savedMeanwhile ? 1 : 5);
+        EXPECT_EQ(Gulpa::GameData::currentModeProgress, Gulpa::GameData::playerData->newGameMode);
+    }
+}
+
+TEST_F(StartUpTest, AMalformedConfigurationGivesWayToTheLocalCopy) {
+    Configure("\"GameOrder\": 0", "\"GameOrder\": 1");
+    StartToMenu();
+    Kill();
+    Configure("\"GameOrder\": 1", "\"GameOrder\": ");
+    Start().Run(9.5F);
+    EXPECT_FALSE(InAMenu());
+    session().WaitForScene("Tanko_MainMenu_Original", 1);
+}
+
+TEST_F(StartUpTest, TheUpdateNoticeHoldsTheStartUntilEitherButton) {
+    Configure(R"("isCheck": false, "Version": "1.0", "url": "")", R"("isCheck": true, "Version": "99", "url": "https://a.example")");
+    for (const char* button : {"_NoButton_Click", "_YesButton_Click"}) {
+        Kill();
+        Start().Run(15);
+        ASSERT_TRUE(session().ShowsText("New update available."));
+        session().Press(button);
+        session().WaitForScene("Gulpa_TempMainMenu", 1);
+    }
+    EXPECT_THAT(platform::Device::OpenedUrls(), testing::Contains("https://a.example"));
+}
+
+TEST_F(StartUpTest, TheSecondGameOpensByProgressAndStaysOpenOnceChosen) {
+    Configure("\"GameOrder\": 0", "\"GameOrder\": 1");
+    StartToMenu();
+    // Level 2-3 is the ninth, although only seven pets have been won on the way.
+    Tanko::GameData::ChangeGameplayMode(Tanko::GamePlayMode::Adventure);
+    Tanko::GameData::ChangeCurrentTankLevel(2, 3);
+    Tanko::GameData::playerData->unlockedPets = 7;
+    Tanko::GameData::SavePlayerData();
+    StartToMenu();
+    ASSERT_EQ(GameMergeManager::GetGameNameValue(), GameMergeManager::secondGameJustUnlocked);
+
+    const auto canvas = engine::Scenes::FindFirst<engine::Canvas>();
+    GameMergeManager::ShowUnlockPanel(engine::Template::Load("Shell/UnlockGulpaPanel"), canvas->object());
+    session().Script("wait 1\npress \"Play Gulpa\"\nuntil scene Gulpa_TempMainMenu 1");
+    Configure("\"UnlockGameLv\": 9", "\"UnlockGameLv\": 30");
+    StartToMenu();
+    EXPECT_EQ(engine::Scenes::current(), "Gulpa_TempMainMenu");
+}
+
+TEST_F(StartUpTest, NoticesShowOnceUnlessRepeatedAndThoseWithoutAPanelAreSkipped) {
+    StartToMenu();
+    const std::vector<Notification> notices{
+        {"once", 0, false, "Only once"}, {"odd", 3, false, "No panel"}, {"below", -1, false}, {"always", 2, true, "Every time"}};
+    std::vector<engine::Template> panels;
+    for (const char* type : {"0", "1", "2"}) panels.push_back(engine::Template::Load(std::string("Shell/Tanko/Notice") + type));
+    const auto show = [&] {
+        NoticePanel::ShowAll(notices, panels, engine::Scenes::FindFirst<engine::Canvas>()->object());
+        session().Run(1);
+        return engine::Scenes::FindAll<NoticePanel>().size();
+    };
+    EXPECT_EQ(show(), 2U);
+    session().Script("press OK\npress _YesButton_Click\nuntil text \"Every time\" 0\npress _NoButton_Click");
+    EXPECT_EQ(show(), 1U);
+    EXPECT_FALSE(platform::Settings::HasKey("notification_odd"));
+}
+
+class SignInTest : public ShellTest {
+protected:
+    void SetUp() override {
+        StartToMenu();
+        SaveBoth(7);
+        GameMergeManager::FBDatabaseCtr->SignOutFirebase();
+        Tanko::GameManager::LoadScene(Tanko::SceneName::StartScene);
+        session().WaitForText("Sign in", 1);
+    }
+
+    void ExpectToPlayOn() {
+        session().WaitForScene("Tanko_MainMenu_Original", 1);
+        EXPECT_EQ(Progress(), Both(7));
+        SaveBoth(8);
+        for (int i = 0; i < 2; ++i) StartToMenu();
+        EXPECT_EQ(Progress(), Both(8));
+    }
+};
+
+TEST_F(SignInTest, SigningInShowsFailuresAndThenLoadsBothGames) {
+    auto& cloud = UnreliableCloud::Install();
+    cloud.readAnswer = CloudAnswer::Failure("Down");
+    session().Script("press \"Sign in\"\nuntil text \"Failed to load data.\" 1\npress Close");
+    cloud.readAnswer.reset();
+    session().Press("Sign in");
+    ExpectToPlayOn();
+}
+
+TEST_F(SignInTest, PlayingOfflineUsesTheLocalFiles) {
+    session().Script("net off\npress \"Sign in\"\nuntil text \"No connection\" 1\npress Close\npress \"Play offline\"");
+    ExpectToPlayOn();
+}
+
+}  // namespace
