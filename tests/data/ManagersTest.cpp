@@ -6,6 +6,7 @@
 #include "data/tanko/GameManager.h"
 #include "data/testing/TestingController.h"
 #include "engine/Engine.h"
+#include "platform/Settings.h"
 #include "platform/files/Files.h"
 #include "support/AppTest.h"
 #include "support/LogWatch.h"
@@ -31,6 +32,20 @@ TEST_F(ManagersTest, GulpaScenesGoThroughTheLoadingSceneOfTheirArtSet) {
     }
     session().Back();
     EXPECT_TRUE(engine::Application::quitting());
+}
+
+TEST_F(ManagersTest, HeavyTankoScenesGoThroughTheLoadingScene) {
+    StartToMenu();
+    Tanko::GameManager::LoadScene(Tanko::SceneName::BonusRound);
+    session().WaitForScene("Tanko_Loading", 0.1F);
+    EXPECT_EQ(platform::Settings::GetString("SceneLoaded"), "BonusRound_Original");
+    EXPECT_EQ(Tanko::GameData::bonusRoundReplayChance, 2);
+
+    platform::Settings::SetString("SceneLoaded", "StartScene");
+    session().LoadScene("Tanko_Loading");
+    session().WaitForScene("Tanko_StartScene", 1);
+    Tanko::GameManager::LoadScene(Tanko::SceneName::MainMenu);
+    session().WaitForScene("Tanko_MainMenu_Original", 0.1F);
 }
 
 TEST_F(ManagersTest, TimeRampsInRealTimeAndMusicFadesInGameTime) {

@@ -35,17 +35,20 @@ void QuillfenAds::Describe(engine::Schema<QuillfenAds>& schema) { ENGINE_FIELDS(
 
 std::vector<engine::Subscription> QuillfenAds::Listen(engine::Component& screen, std::function<void()> watched,
                                                       std::function<void()> failed) {
-    const auto post = [screen = engine::Ref<engine::Component>(screen)](const std::function<void()>& outcome) {
+    const auto post = [screen = engine::Ref<engine::Component>(screen)](const std::string& logLine, auto outcome) {
+        Info(logLine);
         engine::MainThread::Post([screen, outcome] {
             if (screen) outcome();
         });
     };
-    const auto postFailure = [post, failed](const auto& failure) {
-        Info("No ad: " + failure.Message);
-        post(failed);
+    return {
+        OnAdRewardRewardedAndClose.Subscribe([=](const Reward&) { post("OnAdRewardRewardedAndCloseHandler", watched); }),
+        OnAdRewardFailedToLoad.Subscribe([=](const auto& why) { post("OnAdRewardFailedToLoadHandler " + why.Message, failed); }),
+        OnAdRewardTried3TimesFailedToLoad.Subscribe([=](const auto&) { post("OnAdRewardTried3TimesFailedToLoadHandler", failed); }),
+        OnAdRewardStarted.Subscribe([] { Info("OnAdRewardStartedHandler"); }),
+        OnAdRewardLoaded.Subscribe([] { Info("OnAdRewardLoadedHandler"); }),
+        OnAdRewardClosed.Subscribe([] { Info("OnAdRewardClosedHandler"); }),
     };
-    return {OnAdRewardRewardedAndClose.Subscribe([post, watched](const Reward&) { post(watched); }),
-            OnAdRewardFailedToLoad.Subscribe(postFailure), OnAdRewardTried3TimesFailedToLoad.Subscribe(postFailure)};
 }
 
 void QuillfenAds::_MakeSingleInstance() {

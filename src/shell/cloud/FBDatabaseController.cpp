@@ -25,6 +25,16 @@ void Fail(const std::string& logLine, const std::string& message) {
     Gulpa::GameManager::LoadPlayerDataResult(false, message);
 }
 
+void ReceiveConfig(const platform::CloudAnswer& answer) {
+    if (GameMergeManager::gameConfig) return;
+    if (!answer.ok()) return Fail("Get ConfigGame failed: " + answer.text, loadFailed);
+    try {
+        GameMergeManager::gameConfig = std::make_shared<GameConfig>(GameConfig::FromCloudNode(answer.text));
+    } catch (const platform::RecordError& error) {
+        engine::Log::Warning(std::string("The configuration is ignored: ") + error.what());
+    }
+}
+
 /// Null for a player who has no record yet. Throws when the read failed or the record is unreadable.
 std::shared_ptr<User> ReadUser(const platform::CloudAnswer& answer) {
     if (!answer.ok()) throw std::runtime_error(answer.text);
@@ -79,17 +89,7 @@ void FBDatabaseController::SignOutFirebase() {
 }
 
 void FBDatabaseController::GetConfigGame() {
-    const std::string node = GameMergeManager::DEBUG_SETTING ? "ConfigGame_DEBUG" : "ConfigGame";
-    platform::cloud().Read(node, InThisRun([](const Answer& answer) {
-                               if (GameMergeManager::gameConfig) return;
-                               if (!answer.ok()) return Fail("Get ConfigGame failed: " + answer.text, loadFailed);
-                               try {
-                                   GameMergeManager::gameConfig =
-                                       std::make_shared<GameConfig>(GameConfig::FromCloudNode(answer.text));
-                               } catch (const platform::RecordError& error) {
-                                   engine::Log::Warning(std::string("The configuration is ignored: ") + error.what());
-                               }
-                           }));
+    platform::cloud().Read(GameMergeManager::DEBUG_SETTING ? "ConfigGame_DEBUG" : "ConfigGame", InThisRun(ReceiveConfig));
 }
 
 void FBDatabaseController::CheckVersion() {
