@@ -22,7 +22,7 @@ bool IsInFolder(const std::string& name, const std::string& folder) {
 /// The bake and the cloud check their own files.
 bool IsForOthers(const std::string& name) {
     return name.starts_with("cloud/") || IsInFolder(name, "Rigs") || IsInFolder(name, "Palettes") ||
-           name.ends_with(".sounds");
+           name.ends_with(".sounds") || name.ends_with(".arrangement");
 }
 
 void VerifyAnimators(const std::unique_ptr<Object>& tree, const std::string& name, Problems& problems) {
