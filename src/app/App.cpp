@@ -16,7 +16,6 @@ void RegisterComponents() {
     Tanko::RegisterLevelComponents();
     Gulpa::RegisterStageComponents();
     Gulpa::RegisterCreatureComponents();
-    // Each game's folders follow.
 }
 
 std::string ConfigFile(const Options& options) {
