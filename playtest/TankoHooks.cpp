@@ -1,5 +1,7 @@
+#include "data/Xml.h"
 #include "data/tanko/GameData.h"
 #include "playtest/Hooks.h"
+#include "playtest/TankoLevelFlaws.h"
 #include "playtest/TankoPlayer.h"
 #include "tanko/level/GamePlayController.h"
 
@@ -25,10 +27,26 @@ void ChooseLevelForTour(Session&, const std::string& scene) {
     GameData::ChangeCurrentTankLevel(isBoss ? GameData::finalBossTank : 1, isBoss ? GameData::finalBossLevel : 4);
 }
 
+/// Every level of the three modes must be there, and be one that can be won.
+void CheckLevels(Problems& problems) {
+    for (const GamePlayMode mode : {GamePlayMode::Adventure, GamePlayMode::Random, GamePlayMode::Collect}) {
+        for (int tank = 1; tank <= GameData::maxTank; ++tank) {
+            for (int number = 1; number < GameData::maxLevel; ++number) {
+                const std::string name = LevelData::ResourcePath(mode, tank, number);
+                problems.Check(name, [&] {
+                    const LevelData level = LevelData::Parse(XmlElement::LoadText(name), mode, name);
+                    for (const std::string& flaw : FlawsOf(level, mode)) problems.Add(name + ": " + flaw);
+                });
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void AddTankoHooks(Hooks& hooks) {
     hooks.players.emplace_back(Autoplay);
+    hooks.contentChecks.emplace_back(CheckLevels);
     hooks.tourSetUps.emplace_back(ChooseLevelForTour);
 }
 
