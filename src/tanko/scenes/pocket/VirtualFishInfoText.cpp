@@ -1,0 +1,29 @@
+#include "tanko/scenes/pocket/VirtualFishInfoText.h"
+
+#include "engine/content/Schema.h"
+#include "engine/ui/Text.h"
+#include "tanko/level/fish/Fish.h"
+
+namespace Tanko {
+
+void VirtualFishInfoText::Describe(Schema<VirtualFishInfoText>& schema) {
+    ENGINE_FIELDS(schema, normalColor, hungryColor, coinColor);
+}
+
+void VirtualFishInfoText::Init(Object& fish, float offset, std::string content, bool showsName) {
+    targetFish = fish.Get<Fish>();
+    text = Get<engine::Text>();
+    offsetY = offset;
+    textContent = std::move(content);
+    isFishName = showsName;
+}
+
+void VirtualFishInfoText::OnLateFrame() {
+    if (!text) return;
+    if (!targetFish || !targetFish->object().active()) return text->text.clear();
+    SetPosition(targetFish->position() + Vec2{0, offsetY});
+    text->text = textContent;
+    text->color = !isFishName ? coinColor : targetFish->IsReachedHungryDangerLimit() ? hungryColor : normalColor;
+}
+
+}  // namespace Tanko
