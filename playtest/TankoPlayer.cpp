@@ -49,15 +49,6 @@ Tap Dismiss() {
     return {};
 }
 
-/// Whether a quota still asks for it.
-bool IsWanted(MoneyType type) {
-    const LevelData& level = *GameData::levelData;
-    for (std::size_t quota = 0; quota < level.collectItemList.size(); ++quota) {
-        if (level.collectItemList[quota] == type && level.collectQuanlity.at(quota) > 0) return true;
-    }
-    return false;
-}
-
 bool CanDropFood() {
     const int dearestPellet = Tank().foodLv < GamePlayController::maxFoodLv ? 5 : 10;
     return Tank()._Foods->childCount() < Tank().foodLimited && (Tank().money >= dearestPellet || Tank().hasWobbel);
@@ -109,7 +100,7 @@ bool IsSomeonesMeal(const Money& valuable) {
     return std::ranges::any_of(Fishes(), [&](const Ref<Fish>& fish) {
         const bool eatsIt = (fish->fishName == FishName::Glintmaw && valuable.HasTag("Star")) ||
                             (fish->fishName == FishName::Shellgnash && valuable.HasTag("Beetle"));
-        return eatsIt && fish->IsHungry();
+        return eatsIt && fish->IsHungry() && IsWorthKeeping(fish->fishName);
     });
 }
 

@@ -28,6 +28,26 @@ Ref<Money> DropOf(const Fish& fish) { return fish.ItemHold ? fish.ItemHold->Get<
 
 }  // namespace
 
+bool IsWanted(MoneyType type) {
+    const LevelData& level = *GameData::levelData;
+    for (std::size_t quota = 0; quota < level.collectItemList.size(); ++quota) {
+        if (level.collectItemList[quota] == type && level.collectQuanlity.at(quota) > 0) return true;
+    }
+    return false;
+}
+
+bool IsWorthKeeping(FishName kind) {
+    if (GameData::levelData->collectItemList.empty()) return true;
+    switch (kind) {
+        case FishName::Carnivore: return IsWanted(MoneyType::Diamond) || IsWanted(MoneyType::Treasure);
+        case FishName::Glintmaw: return IsWanted(MoneyType::Diamond);
+        case FishName::Chompette: return IsWanted(MoneyType::Beetle) || IsWanted(MoneyType::Pearl);
+        case FishName::Shellgnash: return IsWanted(MoneyType::Pearl);
+        case FishName::Megamaw: return IsWanted(MoneyType::Treasure);
+        default: return true;
+    }
+}
+
 TankoShopper::TankoShopper() : fishes_(Tank()._Fishes->GetAllInChildren<Fish>()) {
     for (const Item& item : Tank().shopItemManager->shopItemButtons) {
         if (!item || !item->button->interactable || item->maxLevel) continue;
@@ -88,12 +108,12 @@ TankoShopper::Item TankoShopper::Prey(float hungerBelow) const {
     int wantGuppies = 0;
     int wantCarnivores = 0;
     for (const auto& fish : fishes_) {
-        if (fish->hungry >= hungerBelow) continue;
+        if (fish->hungry >= hungerBelow || !IsWorthKeeping(fish->fishName)) continue;
         wantGuppies += fish->fishName == FishName::Carnivore || fish->fishName == FishName::Chompette;
         wantCarnivores += fish->fishName == FishName::Megamaw;
     }
     if (wantCarnivores > Count(FishName::Carnivore)) return FishOnSale(FishName::Carnivore);
-    return wantGuppies > CountTagged("Small Fish") ? FishOnSale(FishName::Guppy) : Item();
+    return wantGuppies > CountTagged("Small Fish") ? YoungGuppies() : Item();
 }
 
 TankoShopper::Item TankoShopper::UrgentPurchase() const {
@@ -123,6 +143,11 @@ TankoShopper::Item TankoShopper::Staple() const {
     const Item breeder = FishOnSale(FishName::Breeder);
     const Item guppy = FishOnSale(FishName::Guppy);
     return breeder && Count(FishName::Breeder) < (guppy ? 1 : mostBreeders) ? breeder : guppy;
+}
+
+TankoShopper::Item TankoShopper::YoungGuppies() const {
+    if (const Item guppy = FishOnSale(FishName::Guppy)) return guppy;
+    return Count(FishName::Breeder) < mostBreeders ? FishOnSale(FishName::Breeder) : Item();
 }
 
 TankoShopper::Item TankoShopper::Investment() const {
@@ -155,15 +180,16 @@ TankoShopper::Item TankoShopper::QuotaSupplier() const {
         const MoneyType type = level.collectItemList[quota];
         if (level.collectQuanlity.at(quota) < 1 || CountDropping(type) > 1) continue;
         const bool comesFromYoungGuppies = type == MoneyType::Silver || type == MoneyType::Gold;
-        if (comesFromYoungGuppies && CountTagged("Small Fish") < 2 + Count(FishName::Carnivore))
-            return FishOnSale(FishName::Guppy);
+        if (comesFromYoungGuppies && CountTagged("Small Fish") < 2 + Count(FishName::Carnivore)) return YoungGuppies();
         if (type == MoneyType::Star && CanUsePotion()) return OnSale<StarPotionButton>();
     }
     return {};
 }
 
 TankoShopper::Item TankoShopper::NextEarner() const {
-    const auto buyBelow = [&](FishName kind, int most) { return Count(kind) < most ? FishOnSale(kind) : Item(); };
+    const auto buyBelow = [&](FishName kind, int most) {
+        return Count(kind) < most && IsWorthKeeping(kind) ? FishOnSale(kind) : Item();
+    };
     const int starGuppies = CountDropping(MoneyType::Star);
     const bool canGetCarnivores =
         FishOnSale(FishName::Carnivore) && Count(FishName::Carnivore) + Count(FishName::Megamaw) > 1;

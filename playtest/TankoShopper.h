@@ -7,6 +7,11 @@
 
 namespace playtest {
 
+/// Whether a quota still asks for it.
+bool IsWanted(Tanko::MoneyType type);
+/// False for a predator whose drops lead to no quota that is still open.
+bool IsWorthKeeping(Tanko::FishName kind);
+
 /// Decides what the automatic player buys next: first what keeps its fish alive, then what earns, then the egg.
 /// It judges the tank as it is when the shopper is made.
 class TankoShopper {
@@ -29,6 +34,8 @@ private:
     Item Key() const;
     Item Prey(float hungerBelow) const;
     Item Staple() const;
+    /// A guppy, or where none is sold a breeder to bear some.
+    Item YoungGuppies() const;
     Item FishOnSale(Tanko::FishName kind) const;
     template <class Button>
     engine::Ref<Button> OnSale() const;
