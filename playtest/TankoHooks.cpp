@@ -42,12 +42,24 @@ void CheckLevels(Problems& problems) {
     }
 }
 
+/// The pocket scenes are shown with a fish of every kind.
+void StockPocketTankForTour(Session&, const std::string& scene) {
+    if (!scene.starts_with("Tanko_PocketFish")) return;
+    GameData::ChangeGameplayMode(GamePlayMode::Virtual);
+    for (const FishName kind : engine::ValuesOf<FishName>()) {
+        const PocketFish_StoreItemInfo offer(kind, 1, engine::Index(kind) % 3, 1000, platform::Clock::Now());
+        GameData::pocketFishData->fishPurchased.push_back(
+            std::make_shared<PocketFish_FishPurchasedData>(std::string(engine::NameOf(kind)), 60, offer, -1));
+    }
+}
+
 }  // namespace
 
 void AddTankoHooks(Hooks& hooks) {
     hooks.players.emplace_back(Autoplay);
     hooks.contentChecks.emplace_back(CheckLevels);
     hooks.tourSetUps.emplace_back(ChooseLevelForTour);
+    hooks.tourSetUps.emplace_back(StockPocketTankForTour);
 }
 
 }  // namespace playtest

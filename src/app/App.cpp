@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "shell/Shell.h"
 #include "tanko/level/Components.h"
+#include "tanko/scenes/pocket/Components.h"
 
 namespace app {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 void RegisterComponents() {
     RegisterShellComponents();
     Tanko::RegisterLevelComponents();
+    Tanko::RegisterPocketComponents();
     Gulpa::RegisterStageComponents();
     Gulpa::RegisterCreatureComponents();
 }

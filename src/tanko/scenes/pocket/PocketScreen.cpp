@@ -1,0 +1,72 @@
+#include "tanko/scenes/pocket/PocketScreen.h"
+
+#include "data/tanko/GameData.h"
+#include "data/tanko/GameManager.h"
+#include "engine/content/Schema.h"
+#include "engine/core/Strings.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
+
+namespace Tanko {
+namespace {
+
+constexpr int longestName = 15;
+
+}  // namespace
+
+void PocketScreen::Describe(Schema<PocketScreen>& schema) {
+    ENGINE_FIELDS(schema, BGMusic, savingDataPanel, internetErrorPanel);
+    ENGINE_HANDLERS(schema, _InternetErrorPanel_TryagainButton, _ShowPanel, _HidePanel, _Back);
+}
+
+void PocketScreen::OnCreate() {
+    saveResult_ = GameManager::OnSavePocketFishDataResult.Subscribe([this](bool saved) { SaveDataResult(saved); });
+}
+
+void PocketScreen::OnFirstFrame() { GameManager::PlayMusic(BGMusic); }
+
+void PocketScreen::SaveData() {
+    savingDataPanel->SetActive(true);
+    GameData::SavePocketFishData();
+}
+
+void PocketScreen::SaveDataResult(bool isSuccess) {
+    savingDataPanel->SetActive(false);
+    if (!isSuccess) internetErrorPanel->SetActive(true);
+}
+
+void PocketScreen::_InternetErrorPanel_TryagainButton() {
+    internetErrorPanel->SetActive(false);
+    SaveData();
+}
+
+void PocketScreen::_Back() { GameManager::LoadScene(SceneName::PocketFish_Main); }
+
+void FishNameForm::Describe(Schema<FishNameForm>& schema) {
+    ENGINE_FIELDS(schema, fishNameInput, confirmRenameFishButton);
+    ENGINE_HANDLERS(schema, _CheckTypingValue, _ResetFishNameInput);
+}
+
+void FishNameForm::_CheckTypingValue() {
+    const std::string name(engine::FirstCharacters(fishNameInput->text(), longestName));
+    fishNameInput->SetText(name);
+    confirmRenameFishButton->interactable = !name.empty();
+}
+
+void FishNameForm::_ResetFishNameInput() {
+    fishNameInput->SetText("");
+    confirmRenameFishButton->interactable = false;
+}
+
+std::string FishNameForm::TakeName() {
+    std::string name = fishNameInput->text();
+    _ResetFishNameInput();
+    object().SetActive(false);
+    return name;
+}
+
+void SetMessage(Object& dialog, std::string message) {
+    dialog.Find("Message")->Get<engine::Text>()->text = std::move(message);
+}
+
+}  // namespace Tanko

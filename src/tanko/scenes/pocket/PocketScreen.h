@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "tanko/Common.h"
+
+namespace engine {
+class TextField;
+}
+
+namespace Tanko {
+
+/// What the screens round the pocket tank share: their music, saving behind a panel, and the way back.
+class PocketScreen : public Component {
+public:
+    Sound BGMusic;
+    Ref<Object> savingDataPanel, internetErrorPanel;
+
+    static void Describe(Schema<PocketScreen>& schema);
+
+    void SaveData();
+    void _InternetErrorPanel_TryagainButton();
+    void _ShowPanel(Object& panel) { panel.SetActive(true); }
+    void _HidePanel(Object& panel) { panel.SetActive(false); }
+    void _Back();
+
+protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+
+private:
+    void SaveDataResult(bool isSuccess);
+
+    engine::Subscription saveResult_;
+};
+
+/// The dialog in which a fish gets its name.
+class FishNameForm : public Component {
+public:
+    Ref<engine::TextField> fishNameInput;
+    Ref<engine::Button> confirmRenameFishButton;
+
+    static void Describe(Schema<FishNameForm>& schema);
+
+    void _CheckTypingValue();
+    void _ResetFishNameInput();
+    /// Returns what was typed, and leaves the dialog empty and hidden.
+    std::string TakeName();
+};
+
+/// Writes the label "Message" of a dialog.
+void SetMessage(Object& dialog, std::string message);
+
+}  // namespace Tanko
