@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "gulpa/creatures/Components.h"
+#include "gulpa/menus/Components.h"
 #include "gulpa/stage/Components.h"
 #include "platform/Platform.h"
 #include "shell/Shell.h"
@@ -18,6 +19,7 @@ void RegisterComponents() {
     Tanko::RegisterPocketComponents();
     Gulpa::RegisterStageComponents();
     Gulpa::RegisterCreatureComponents();
+    Gulpa::RegisterMenuComponents();
 }
 
 std::string ConfigFile(const Options& options) {

@@ -6,7 +6,7 @@
 #include "gulpa/creatures/SuckAreaController.h"
 #include "gulpa/stage/FishSchoolController.h"
 #include "gulpa/stage/GameplayController.h"
-#include "gulpa/stage/PrefabManager.h"
+#include "gulpa/stage/Swallowing.h"
 
 namespace Gulpa {
 
@@ -133,17 +133,9 @@ int FishController::BeEaten(Ref<Collider> fishMount) {
 }
 
 Routine FishController::BeEatenAnimation(Ref<Collider> fishMount) {
-    constexpr float duration = 0.1F;
-    Instantiate(Prefabs().GetEatBubbleEffectPrefab(), position());
     speed = 0;
     targetVelocity = velocity = {0, 0};
-    const Vec2 start = position();
-    const float size = object().localScale().x;
-    for (float left = duration; left > 0; left -= Time::delta()) {
-        if (fishMount) SetPosition(Lerp(fishMount->bounds().center(), start, left / duration));
-        object().SetLocalScale(size * left / duration);
-        co_await NextFrame();
-    }
+    co_await Swallow(object(), fishMount);
     Die();
 }
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Gulpa {
+
+void RegisterMenuComponents();
+
+}  // namespace Gulpa
