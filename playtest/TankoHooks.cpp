@@ -46,6 +46,7 @@ void CheckLevels(Problems& problems) {
 void StockPocketTankForTour(Session&, const std::string& scene) {
     if (!scene.starts_with("Tanko_PocketFish")) return;
     GameData::ChangeGameplayMode(GamePlayMode::Virtual);
+    GameData::pocketFishData->fishPurchased.clear();
     for (const FishName kind : engine::ValuesOf<FishName>()) {
         const PocketFish_StoreItemInfo offer(kind, 1, engine::Index(kind) % 3, 1000, platform::Clock::Now());
         GameData::pocketFishData->fishPurchased.push_back(

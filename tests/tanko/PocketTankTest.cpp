@@ -1,0 +1,185 @@
+#include <fmt/format.h>
+
+#include "engine/input/InputQueue.h"
+#include "engine/render/SpriteRenderer.h"
+#include "tanko/PocketTest.h"
+#include "tanko/aliens/Enemies.h"
+#include "tanko/aliens/EnemiesSpawner.h"
+#include "tanko/level/fish/Fish.h"
+#include "tanko/level/items/Money.h"
+#include "tanko/scenes/pocket/FishLooks.h"
+#include "tanko/scenes/pocket/GunManager.h"
+#include "tanko/scenes/pocket/PocketFishTankController.h"
+
+namespace Tanko {
+namespace {
+
+using engine::Scenes::FindAll;
+using engine::Scenes::FindFirst;
+
+class PocketTankTest : public PocketTest {
+protected:
+    static Object& PlaceItem(const std::string& name, Vec2 position, Ref<Object> container) {
+        return Instantiate(Template::Load("_Tanko/Templates/Items/" + name), position, container);
+    }
+
+    /// Taps every valuable that can be reached, for that long.
+    void CollectFor(float seconds) {
+        for (const double end = Time::now() + seconds; Time::now() < end; session().Frames(5)) {
+            for (const auto& item : Tank()._Coins->children()) {
+                if (item && item->position().y < Tank().tank_maxY) Tank().CollectMoney(item);
+            }
+        }
+    }
+};
+
+TEST_F(PocketTankTest, EveryLookHasItsOwnDrawing) {
+    const auto looks = Template::Load("_Tanko/Templates/Pocket/FishLooks")->Get<FishLooks>();
+    for (const FishLooks::Row& row : looks->rows) {
+        for (int color = 1; color <= row.colors; ++color) EXPECT_NE(looks->Of(row.kind, row.level, color), row.plain);
+        EXPECT_EQ(looks->Of(row.kind, row.level, 99), row.plain);
+    }
+}
+
+TEST_F(PocketTankTest, ARoundOfDropsIsWorthWhatTheLabelSays) {
+    using enum FishName;
+    struct Case {
+        FishName kind;
+        int color, days, level, shells;
+    };
+    platform::Settings::SetInt("ShowCoinsCollected", 1);
+    for (const Case& c : std::vector<Case>{{Guppy, 0, 0, 1, 1},
+                                           {Guppy, 0, 1, 2, 1},
+                                           {Guppy, 2, 5, 3, 2},
+                                           {Guppy, 5, 0, 4, 18},
+                                           {Breeder, 0, 0, 1, 2},
+                                           {Breeder, 0, 1, 2, 2},
+                                           {Breeder, 0, 3, 3, 2},
+                                           {Carnivore, 0, 0, 1, 6},
+                                           {Glintmaw, 1, 0, 1, 8},
+                                           {Chompette, 0, 0, 1, 5},
+                                           {Shellgnash, 0, 0, 1, 8},
+                                           {Megamaw, 3, 0, 1, 20},
+                                           {Other, 2, 0, 1, 24}}) {
+        SCOPED_TRACE(fmt::format("{} of level {}", engine::NameOf(c.kind), c.level));
+        Save() = {};
+        Shells() = 0;
+        const auto record = Own(c.kind, c.color, c.level == 4 ? 4 : 1);
+        record->purchaseDay -= c.days * platform::ticksPerDay;
+        Open("Main");
+        Wait(0.1F);
+        EXPECT_EQ(record->fishLevel, c.level);
+        EXPECT_EQ(PocketTank()._virtualFishInfoTexts->Child(1).Get<engine::Text>()->text, std::to_string(c.shells));
+        PocketTank().fishPurchased.at(0)->currentSpawnItemTime = 0;
+        CollectFor(4.6F);
+        EXPECT_EQ(Shells(), c.shells);
+    }
+}
+
+TEST_F(PocketTankTest, TheOptionsReachTheTank) {
+    Own(FishName::Carnivore);
+    Save().backgroundState = {true, false, true, false};
+    Save().backgroundPurchased = 2;
+    Open("Main");
+    Wait(0.1F);
+    EXPECT_TRUE(Shows("Fish0"));
+    Go("Areas", "AreaSetup");
+    Script("press Next\npress \"Show names\"\npress \"Fish drop coins\"");
+    Go("Back", "Main");
+    CollectFor(10);
+    EXPECT_EQ(Shells(), 0);
+    EXPECT_FALSE(Shows("Fish0"));
+    EXPECT_TRUE(
+        engine::Scenes::Find("Background")->Get<engine::SpriteRenderer>()->sprite.name().ends_with("aquarium3"));
+}
+
+TEST_F(PocketTankTest, LiveFoodComesOnePieceForEachHungryFishAndIsEaten) {
+    using enum FishName;
+    for (const FishName kind : {Shellgnash, Shellgnash, Glintmaw, Carnivore, Megamaw, Other})
+        Own(kind)->hungryPoint = 5;
+    Open("Main");
+    for (int i = 0; i < 7; ++i) PocketTank()._FeedSpecialFood();
+    std::vector<MoneyType> feed;
+    for (const auto& item : FindAll<Money>()) feed.push_back(item->type);
+    EXPECT_EQ(feed, (std::vector{MoneyType::Beetle, MoneyType::Beetle, MoneyType::Star}));
+    EXPECT_EQ(Tank()._Fishes->childCount(), 8);
+
+    std::vector<Ref<Fish>> hungry = PocketTank().fishPurchased;
+    for (int second = 0; second < 40 && !hungry.empty(); ++second) {
+        Press("Live food");
+        session().TapWorld({0, 3});
+        EXPECT_LE(Tank()._Foods->childCount(), 1);
+        Wait(1);
+        std::erase_if(hungry, [](const Ref<Fish>& fish) { return !fish->IsHungry(); });
+    }
+    EXPECT_TRUE(hungry.empty());
+}
+
+TEST_F(PocketTankTest, AMoodIconIsACopyThatGoesAway) {
+    Own(FishName::Guppy)->status = 40.01F;
+    Open("Main");
+    const auto mood = [](const Object& icon) { return icon.Child(1).Get<engine::SpriteRenderer>()->sprite; };
+    const engine::Sprite before = mood(*PocketTank().statusIconPrefab);
+    Wait(1);
+    const Ref<Object> icon = engine::Scenes::Find("StatusIcon");
+    EXPECT_TRUE(mood(*icon).name().ends_with("moodBored"));
+    EXPECT_EQ(mood(*PocketTank().statusIconPrefab), before);
+    Wait(3);
+    EXPECT_FALSE(icon);
+}
+
+TEST_F(PocketTankTest, ACoinInFlightIsPaidOnceEvenWhenTheCloudIsAway) {
+    Open("Main");
+    session().TapWorld(PlaceItem("Treasure", {0, 0}, Tank()._Coins).position());
+    Script("net off\npress Store\npress \"Try again\"\nuntil text \"No connection\" 1");
+    Go("Continue", "FishStore");
+    EXPECT_EQ(Shells(), 10);
+    EXPECT_FALSE(Save().tankData.money);
+
+    Open("Main");
+    session().TapWorld(PlaceItem("Treasure", {0, 0}, Tank()._Coins).position());
+    Script("focus off\nfocus on\nwait 2");
+    EXPECT_EQ(Shells(), 20);
+}
+
+TEST_F(PocketTankTest, LosingFocusBeforeTheFirstFrameKeepsTheStoredTank) {
+    Save().tankData.foods = {{FoodType::Lv2, {1, 1}, true}};
+    const auto interruption = engine::Scenes::loaded().Subscribe([](const std::string&) {
+        engine::InputQueue::SetFocus(false);
+        engine::InputQueue::SetFocus(true);
+    });
+    Open("Main");
+    EXPECT_EQ(Tank()._KettuFoods->childCount(), 1);
+}
+
+TEST_F(PocketTankTest, AGunWonFromABubbleExpiresEvenAfterQuittingAtOnce) {
+    Open("Main");
+    PocketTank().gunManager->CreateGunBubble({0, 0});
+    Wait(0.1F);
+    session().TapWorld({0, 0});
+    EXPECT_EQ(Tank()._Foods->childCount(), 0);
+    WatchAd("Watch");
+    EXPECT_FALSE(FindFirst<GunBubble>());
+    EXPECT_TRUE(Shows("05:00"));
+    EXPECT_EQ(Tank().currentMode, Mode::Normal);
+
+    Restart();
+    Kill();
+    Boot();
+    EXPECT_EQ(Save().gunCountdownTime, 300);
+    Save().gunCountdownTime = 1;
+    Save().bulletLv = 2;
+    Open("Main");
+    PocketTank().gunManager->CreateGunBubble({0, 0});
+    Wait(17.5F);
+    EXPECT_FALSE(FindFirst<GunBubble>());
+    EXPECT_EQ(Tank().bulletLv, 1);
+    EXPECT_TRUE(Shows("04:44"));
+    PocketTank().gunManager->currentTime = 0.5F;
+    Wait(1);
+    EXPECT_EQ(Save().bulletLv, 0);
+    EXPECT_FALSE(engine::Scenes::Find("GunIcon"));
+}
+
+}  // namespace
+}  // namespace Tanko
