@@ -1,13 +1,25 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "gulpa/creatures/Motion.h"
 
 namespace Gulpa {
 
-/// One letter of a banner.
+/// One bobbing letter of a banner.
 class BubbleLetterController : public engine::Component {
 public:
-    void DisableBubble() { object().SetActive(false); }
+    /// Bursts the bubble, and then hides the letter.
+    void DisableBubble();
+
+protected:
+    void OnCreate() override { originalY_ = object().anchoredPosition().y; }
+    void OnEnable() override;
+    void OnFrame() override;
+
+private:
+    void Place();
+
+    float originalY_ = 0;
+    Bob bob_;
 };
 
 }  // namespace Gulpa

@@ -1,6 +1,7 @@
 #include "gulpa/stage/AutoDestroyGameObject.h"
 
 #include "engine/content/Schema.h"
+#include "engine/render/Particles.h"
 
 namespace Gulpa {
 
@@ -14,6 +15,12 @@ void AutoDestroyGameObject::Describe(Schema<AutoDestroyGameObject>& schema) {
 
 void AutoDestroyGameObject::OnCreate() {
     if (spriteRenderer) spriteRenderer->color = Color::White().WithAlpha(0);
+}
+
+void AutoDestroyGameObject::LetGo() {
+    for (const auto& particles : object().GetAllInChildren<Particles>()) particles->Stop();
+    SetEnabled(true);
+    object().SetParent({});
 }
 
 Routine AutoDestroyGameObject::Effect() {

@@ -15,6 +15,8 @@ public:
     static void Describe(engine::Schema<AutoDestroyGameObject>& schema);
 
     void Init(float stay) { autoDestroyDuration = stay; }
+    /// For a disabled one, on particles that something carries: they stay behind, thin out and go.
+    void LetGo();
 
 protected:
     void OnCreate() override;

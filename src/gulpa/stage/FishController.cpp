@@ -199,6 +199,15 @@ void FishController::SetSchoolTables(const ParameterRows& rows) {
     SetTables(rows, {&lvSpeed_min, &lvSpeed_max, &avoidSpeed_min, &avoidSpeed_max});
 }
 
+ParameterRows FishController::SetSharedTables(const ParameterRows& rows, std::size_t ownCount) {
+    const bool schoolForm = rows.size() == schoolTableCount + ownCount;
+    schoolForm ? SetSchoolTables(rows) : SetSwimTables(rows);
+    const std::size_t shared = std::min(rows.size(), schoolForm ? schoolTableCount : swimTableCount);
+    ParameterRows own(rows.begin() + static_cast<std::ptrdiff_t>(shared), rows.end());
+    own.resize(ownCount);
+    return own;
+}
+
 void FishController::SetTables(const ParameterRows& rows, const std::vector<Parameters*>& tables) {
     for (std::size_t i = 0; i < std::min(rows.size(), tables.size()); ++i) {
         if (tables[i]) std::copy_n(rows[i].begin(), std::min(rows[i].size(), tables[i]->size()), tables[i]->begin());

@@ -153,6 +153,8 @@ protected:
     ParameterRows GetSwimTables() const;
     void SetSwimTables(const ParameterRows& rows);
     void SetSchoolTables(const ParameterRows& rows);
+    /// For a kind that adds `ownCount` rows to either form: applies the others, and gives those back.
+    ParameterRows SetSharedTables(const ParameterRows& rows, std::size_t ownCount);
     /// Copies each row into its table, if that is not null. What a short row lacks stays as it is.
     static void SetTables(const ParameterRows& rows, const std::vector<Parameters*>& tables);
     static engine::Vec2 MirrorScale(bool flipX) { return {flipX ? -1 : 1, 1}; }

@@ -9,6 +9,12 @@ namespace Gulpa {
 
 using namespace engine;
 
+void Assign(const Parameters& values, const std::vector<float*>& tunables) {
+    for (std::size_t i = 0; i < std::min(values.size(), tunables.size()); ++i) {
+        if (tunables[i]) *tunables[i] = values[i];
+    }
+}
+
 void GameObjectController::Describe(Schema<GameObjectController>& schema) {
     ENGINE_FIELDS(schema, hasBound_X, hasBound_Y, speed);
 }

@@ -6,6 +6,9 @@
 
 namespace Gulpa {
 
+/// Copies the entries, in order, into the tunables that are not null. What a short array lacks stays as it is.
+void Assign(const Parameters& values, const std::vector<float*>& tunables);
+
 /// Anything that swims or drifts across a stage, and is held or removed at its edges.
 class GameObjectController : public engine::Component {
 public:
