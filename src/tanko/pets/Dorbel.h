@@ -7,7 +7,8 @@ namespace Tanko {
 /// Slows falling valuables.
 class Dorbel : public Pet_Fish {
 public:
-float speedChange = 1;
+    float speedChange = 1;
+    float alienSpeedChange = 1;
 };
 
 }  // namespace Tanko

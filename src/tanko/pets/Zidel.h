@@ -7,7 +7,9 @@ namespace Tanko {
 /// Charges up when tapped.
 class Zidel : public Pet_Fish {
 public:
-bool LevelUp() { return false; }
+    float alienSpeedChange = 1;
+
+    bool LevelUp() { return false; }
 };
 
 }  // namespace Tanko
