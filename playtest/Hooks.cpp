@@ -9,6 +9,7 @@ const Hooks& hooks() {
         AddServiceHooks(hooks);
         AddLevelFileChecks(hooks);
         AddTankoHooks(hooks);
+        AddGulpaHooks(hooks);
         return hooks;
     }();
     return all;

@@ -34,5 +34,6 @@ void AddBasicSteps(Hooks& hooks);
 void AddServiceHooks(Hooks& hooks);
 void AddLevelFileChecks(Hooks& hooks);
 void AddTankoHooks(Hooks& hooks);
+void AddGulpaHooks(Hooks& hooks);
 
 }  // namespace playtest

@@ -1,0 +1,48 @@
+#include "data/gulpa/GameData.h"
+#include "engine/core/Time.h"
+#include "playtest/GulpaCampaign.h"
+#include "playtest/GulpaLevelChecks.h"
+#include "playtest/GulpaPlayer.h"
+#include "playtest/Hooks.h"
+
+namespace playtest {
+namespace {
+
+using Gulpa::GameData;
+
+bool Autoplay(Session& session, float seconds) {
+    if (!GulpaPlayer::IsInLevel()) return false;
+    const long end = session.frame() + std::lround(seconds / engine::Time::realDelta());
+    GulpaPlayer(session).Play(seconds);
+    session.Frames(static_cast<int>(end - session.frame()));
+    return true;
+}
+
+bool PlayCampaign(app::Options options) {
+    // An empty save, and the configuration that opens on Gulpa.
+    options.dataFolder.clear();
+    options.configFile.clear();
+    Session session(options);
+    GulpaCampaign campaign(session);
+    campaign.OpenMap();
+    return campaign.PlayUpTo(GameData::highestLevel);
+}
+
+void CheckLevels(Problems& problems) {
+    for (int number = 1; number <= GameData::highestLevel; ++number) {
+        const std::string name = Gulpa::LevelData::ResourcePath(number);
+        problems.Check(name, [&] {
+            for (const std::string& flaw : FlawsOf(Gulpa::LevelData(number))) problems.Add(name + ": " + flaw);
+        });
+    }
+}
+
+}  // namespace
+
+void AddGulpaHooks(Hooks& hooks) {
+    hooks.players.emplace_back(Autoplay);
+    hooks.campaigns["gulpa"] = PlayCampaign;
+    hooks.contentChecks.emplace_back(CheckLevels);
+}
+
+}  // namespace playtest
