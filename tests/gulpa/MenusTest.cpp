@@ -1,0 +1,257 @@
+#include "data/gulpa/GameData.h"
+#include "gulpa/StageTest.h"
+#include "gulpa/menus/AbilitySceneController.h"
+#include "gulpa/menus/AbilityTexts.h"
+#include "gulpa/menus/FishUIController.h"
+#include "gulpa/menus/FishUIGroupController.h"
+#include "gulpa/menus/MapSceneController.h"
+#include "gulpa/menus/OptionPanel.h"
+#include "gulpa/menus/StageButton.h"
+#include "gulpa/stage/GamepadController.h"
+#include "platform/Settings.h"
+#include "shell/ShellTest.h"
+#include "shell/screens/NotificationPanel.h"
+
+namespace Gulpa {
+namespace {
+
+using engine::Scenes::FindAll;
+using engine::Scenes::FindFirst;
+using testing::ElementsAre;
+
+class GulpaMenusTest : public ShellTest {
+protected:
+    /// From the main menu of a player who has reached that level.
+    void Open(std::string_view button, SceneName scene, int reached = 1) {
+        GameData::GoToLevel(reached);
+        session().Press(button);
+        session().WaitForScene(GameData::sceneName + GameManager::VariantOf(scene));
+        session().Run(0.5F);
+    }
+    void OpenMap(int reached) { Open("NewGameButton_Click", SceneName::NewGameMap, reached); }
+    void OpenAbilities(int reached) { Open("AbilitiesButton_Click", SceneName::AbilityScene, reached); }
+
+    static MapSceneController& map() { return *MapSceneController::instance; }
+    static StageButton& button(int level) { return *map().stages->Child(level - 1).Get<StageButton>(); }
+    static AbilitySceneController& school() { return *FindFirst<AbilitySceneController>(); }
+    static auto& abilityLevels() { return GameData::playerData->abilityLv; }
+    bool Shows(std::string_view text) { return session().ShowsText(text); }
+};
+
+TEST_F(GulpaMenusTest, TheMenuFishKeepTheirNumbersAndOnlyTheBigOneEats) {
+    StartToMenu();
+    session().Frames(1);
+    const auto groups = FindAll<FishUIGroupController>();
+    const auto hero = groups.at(0)->object().Child(0).Get<FishUIController>();
+    int mostShrimps = 0;
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        session().Frames(1);
+        mostShrimps = std::max(mostShrimps, groups.at(1)->object().childCount());
+    }
+    EXPECT_EQ(mostShrimps, 10);
+    EXPECT_EQ(groups[0]->object().childCount(), 1);
+
+    hero->SetPosition({0, hero->minY - 1});
+    hero->targetVelocity = hero->velocity = {0, -0.5F};
+    hero->StopAllRoutines();
+    session().Frames(1);
+    EXPECT_FLOAT_EQ(hero->position().y, hero->minY);
+    EXPECT_GT(hero->targetVelocity.y, 0);
+
+    const auto shrimp = groups[1]->object().Child(0).Get<FishUIController>();
+    groups[1]->object().Child(1).Get<FishUIController>()->Eat(shrimp);
+    shrimp->Eat(hero);
+    EXPECT_FALSE(shrimp->isDestroyed || hero->isDestroyed);
+    shrimp->SetPosition(hero->object().Child(0).Get<engine::Collider>()->bounds().center());
+    session().Run(0.3F);
+    EXPECT_FALSE(shrimp);
+}
+
+TEST_F(GulpaMenusTest, NoticesShowAtTheFirstVisitOfARun) {
+    Configure(R"("Notifications": {})", R"("Notifications": {
+        "once": { "isShow": true, "type": 0, "repeat": false, "content": "Once", "url": "" },
+        "odd": { "isShow": true, "type": 7, "repeat": true, "content": "No panel", "url": "" },
+        "always": { "isShow": true, "type": 1, "repeat": true, "content": "Always", "url": "" } })");
+    for (const std::size_t due : {2, 1}) {
+        StartToMenu();
+        session().Frames(1);
+        EXPECT_EQ(FindAll<NoticePanel>().size(), due);
+        session().LoadScene("Gulpa_TempMainMenu");
+        EXPECT_EQ(FindAll<NoticePanel>().size(), 0U);
+    }
+}
+
+TEST_F(GulpaMenusTest, TheNinthLevelOffersTankoAndTheSwitchWorksBothWays) {
+    StartToMenu();
+    EXPECT_FALSE(session().CanPress("Play Tanko"));
+    GameData::GoToLevel(9);
+    GameData::SavePlayerData();
+    StartToMenu();
+    session().Script("until text \"New game unlocked!\" 1\npress Later");
+    OpenMap(9);
+    session().Script("press \"Play Tanko\"\nuntil scene Tanko_MainMenu_Original");
+    GameMergeManager::ChangeGame(false);
+    session().WaitForScene("Gulpa_MainMenu");
+    EXPECT_FALSE(Shows("New game unlocked!"));
+    session().Script("press \"Play Tanko\"\nuntil scene Tanko_MainMenu_Original");
+}
+
+TEST_F(GulpaMenusTest, TheMapStartsAnOpenLevelOnlyAfterContinueAndKeepsTheChoice) {
+    StartToMenu();
+    OpenMap(11);
+    EXPECT_EQ(button(11).stageImg->sprite, button(11).stageSprite_SelectNew);
+    session().Press("Level12");
+    EXPECT_EQ(GameManager::currentLevel, 11);
+    session().Press("Level10");
+    EXPECT_EQ(map().infoText->text, "Hear Me Roar!");
+    EXPECT_EQ(button(9).stageImg->sprite, button(9).stageSprite_Played);
+    EXPECT_EQ(button(10).stageImg->sprite, button(10).stageSprite_SelectPlayed);
+    EXPECT_EQ(button(11).stageImg->sprite, button(11).stageSprite_Unlocked);
+    EXPECT_EQ(button(12).stageImg->sprite, button(12).stageSprite_Locked);
+
+    session().Press("GoToMapButton_Click");
+    EXPECT_TRUE(Shows("Stage 9: Hear Me Roar!"));
+    session().TapWorld(button(1).position());
+    session().Run(30);
+    EXPECT_EQ(engine::Scenes::current(), "Gulpa_NewGameMap");
+    EXPECT_FALSE(session().CanPress("NextInfoButton_Click"));
+    session().Script("press NotDisplayAgainButton_Click\npress Continue\nuntil scene Gulpa_GameplayScene 1");
+
+    StartToMenu();
+    EXPECT_EQ(GameManager::currentLevel, 10);
+    EXPECT_EQ(GameData::currentModeProgress->unlockedLevel, 11);
+    session().Press("Later");
+    OpenMap(10);
+    session().Script("press Later\npress GoToMapButton_Click\nuntil text Continue");
+    EXPECT_FALSE(map().controlTypeHint->active());
+}
+
+TEST_F(GulpaMenusTest, ABossChallengeIsMarkedAndBriefedInTwoParts) {
+    StartToMenu();
+    OpenMap(18);
+    EXPECT_TRUE(button(18).object().Child(0).active());
+    EXPECT_EQ(map().infoText->text, "Challenge");
+    session().Press("GoToMapButton_Click");
+    EXPECT_TRUE(Shows("Challenge Stage: Predator and Pufferfish"));
+    session().WaitForText("The old barracuda");
+    EXPECT_FALSE(Shows("Continue") || Shows("Use its temper"));
+    session().Press("NextInfoButton_Click");
+    EXPECT_TRUE(Shows("Continue") && Shows("Use its temper"));
+    EXPECT_FALSE(Shows("The old barracuda"));
+}
+
+TEST_F(GulpaMenusTest, AfterTheLastLevelTheMapPromisesMore) {
+    StartToMenu();
+    OpenMap(46);
+    EXPECT_EQ(GameManager::currentLevel, 45);
+    session().Script("press ShowThankYouPanel\nuntil text \"Thank you\" 0\nwait 1.1\npress Level46");
+    EXPECT_TRUE(map().comingSoonPanel->active());
+    EXPECT_EQ(GameManager::currentLevel, 45);
+
+    map().levelInfoPrefabs.resize(44);
+    session().Script("press ShowThankYouPanel\nwait 1.1\npress GoToMapButton_Click\nuntil text Continue");
+    EXPECT_EQ(map().levelInfo->childCount(), 0);
+}
+
+TEST_F(GulpaMenusTest, FoodBuysALevelOfDashThatSurvivesARestart) {
+    StartToMenu();
+    foodBank() = 1499;
+    OpenAbilities(8);
+    EXPECT_TRUE(Shows("1,499") && Shows("-500x"));
+    EXPECT_EQ(school().learnPriceText->color, school().greenColor);
+    session().Press("UseFoodBank");
+    EXPECT_TRUE(Shows("Learn Level 3") && Shows("-1000x") && Shows("Thank you."));
+    EXPECT_EQ(school().learnPriceText->color, school().redColor);
+    session().Press("UseFoodBank");
+    EXPECT_TRUE(Shows("Sorry"));
+
+    for (const auto& [arrow, name] : {std::pair{"PrevAbility", "Vortex"}, {"NextAbility", "Dash"}}) {
+        session().Press(arrow);
+        EXPECT_EQ(school().abilityNameText->text, name);
+    }
+    StartToMenu();
+    EXPECT_EQ(foodBank(), 999);
+    EXPECT_THAT(abilityLevels(), ElementsAre(2, 1, 1, 1, 1, 1, 1, 1));
+}
+
+TEST_F(GulpaMenusTest, AnAdTeachesOneLevelAndNothingIsLearntBeyondTheLast) {
+    StartToMenu();
+    abilityLevels() = {4, 6, 6, 6, 6, 6, 6, 6};
+    foodBank() = 9000;
+    OpenAbilities(28);
+    session().Script("press _ShowAds\nuntil text \"Learn Level Max\"\npress UseFoodBank\nwait 3");
+    EXPECT_EQ(school().newPlayerTitleText->text, "ORACLE");
+    EXPECT_EQ(school().playerTitleText->text, "POLYHISTOR");
+    EXPECT_FALSE(session().CanPress("HideCongratulationPanel"));
+    session().Script("wait 0.3\npress HideCongratulationPanel");
+    EXPECT_EQ(school().playerTitleText->text, "ORACLE");
+
+    school().UseFoodBank();
+    school().GiveAdsReward();
+    EXPECT_EQ(abilityLevels()[0], 6);
+    EXPECT_EQ(foodBank(), 5000);
+    EXPECT_FALSE(school().congratulationPanel->active());
+}
+
+TEST(GulpaAbilityTexts, GiveTheFiguresOfALevel) {
+    using enum AbilityName;
+    const std::tuple<AbilityName, int, std::string> cases[] = {
+        {Dash, 2, "Burst speed: 230%\nCooldown time: 9s"},
+        {Suck, 4, "Execution time: 1.3s\nAffected area: Medium\nCooldown time: 22s"},
+        {Suck, 6, "Execution time: 1.5s\nAffected area: Huge\nCooldown time: 27s"},
+        {Flash, 3, "Stunning time: 4.6s\nAffected area: Small\nCooldown time: 25s"},
+        {Speed, 2, "Execution time: 5.2s\nSpeed: +142%\nCooldown time: 26s"},
+        {Potion, 6, "Cooldown time: Immediately"},
+        {Invisible, 6, "Execution time: 20s\nCooldown time: 45s"}};
+    for (const auto& [ability, level, text] : cases) EXPECT_EQ(GetAbilityPowerInfo(ability, level), text);
+}
+
+/// The names of the buttons that the open options panel marks.
+std::vector<std::string> MarkedOptions() {
+    const auto panel = FindFirst<OptionPanel>();
+    std::vector<std::string> names;
+    for (const auto& image : panel->object().GetAllInChildren<engine::Image>()) {
+        if (image->sprite == panel->checkSprite) names.push_back(image->object().name);
+    }
+    return names;
+}
+
+TEST_F(GulpaMenusTest, OptionsMarkWhatIsStoredEvenWhenItIsOutOfRange) {
+    const auto reopen = [this] {
+        StartToMenu();
+        session().Script("press Options\nwait 0.5");
+    };
+    reopen();
+    EXPECT_THAT(MarkedOptions(), ElementsAre("Sound4", "Music4", "Pad2", "Horizontal0"));
+    session().Script("press Sound1\npress Music0\npress TouchPointButton\npress SwapPages");
+    reopen();
+    EXPECT_THAT(MarkedOptions(), ElementsAre("Sound1", "Music0", "TouchPointButton", "SwapPages"));
+
+    session().Script("press Pad0\npress Vertical0");
+    platform::Settings::SetFloat("SoundVol", 0.6F);
+    platform::Settings::SetFloat("MusicVol", 9);
+    platform::Settings::SetFloat("PadSize", -3);
+    platform::Settings::SetInt("AbilityButtonSize", 5);
+    reopen();
+    EXPECT_THAT(MarkedOptions(), ElementsAre("Sound2", "Music4", "Pad0", "Vertical1"));
+}
+
+TEST_F(StageTest, OptionsActOnThePausedStage) {
+    OpenEmptySea();
+    session().Script("press MenuButton\npress Options\npress Music1\npress TouchPointButton");
+    EXPECT_EQ(GameManager::audioManager->musicAudio->volume, 0.25F);
+    EXPECT_EQ(screen().sceneMusicAudio.at(0)->volume, 0.25F);
+    EXPECT_EQ(Stage().controlType, ControlType::Touch);
+    EXPECT_TRUE(Stage().displayTouchPoint);
+    session().Press("Pad4");
+    EXPECT_EQ(Stage().controlType, ControlType::Pad);
+    EXPECT_FLOAT_EQ(Stage().gamePad->object().localScale().x, 1.2F);
+
+    session().Script("press CloseOptions\nwait 1");
+    EXPECT_EQ(engine::Time::scale(), 0);
+    session().Script("press Resume\nwait 3");
+    EXPECT_EQ(engine::Time::scale(), 1);
+}
+
+}  // namespace
+}  // namespace Gulpa
