@@ -15,6 +15,7 @@ Problems CheckContent(app::Options options);
 Problems Tour(const app::Options& options, const std::string& folder, const std::string& only);
 
 /// Touches at random for that many minutes of game time. Throws on an exception, or on a screen with no way out.
-void Monkey(const app::Options& options, float minutes);
+/// With `finished` it starts from a save in which everything is open.
+void Monkey(const app::Options& options, float minutes, bool finished);
 
 }  // namespace playtest

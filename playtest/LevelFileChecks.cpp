@@ -14,7 +14,8 @@ namespace {
 void CheckLevel(const std::string& name) {
     if (name.starts_with("_Gulpa/Levels/")) {
         Gulpa::LevelData::Parse(XmlElement::LoadText(name), name);
-    } else if (name.starts_with("_Tanko/Levels/") && (name.find("/Tank_") != name.npos || name.ends_with("/FinalBoss"))) {
+    } else if (name.starts_with("_Tanko/Levels/") &&
+               (name.find("/Tank_") != name.npos || name.ends_with("/FinalBoss"))) {
         const auto mode = engine::Parse<Tanko::GamePlayMode>(engine::Split(name, '/')[2]);
         Tanko::LevelData::Parse(XmlElement::LoadText(name), mode.value(), name);
     }
@@ -30,7 +31,8 @@ void CheckConfig(const std::string& name) {
 void AddLevelFileChecks(Hooks& hooks) {
     hooks.contentChecks.emplace_back([](Problems& problems) {
         for (const auto& name : engine::Resources::ListContent(".xml")) problems.Check(name, [&] { CheckLevel(name); });
-        for (const auto& name : engine::Resources::ListContent(".json")) problems.Check(name, [&] { CheckConfig(name); });
+        for (const auto& name : engine::Resources::ListContent(".json"))
+            problems.Check(name, [&] { CheckConfig(name); });
     });
 }
 

@@ -33,6 +33,7 @@ int main(int argc, char** argv) try {
 
     std::string subject, only;
     float minutes = 0;
+    bool finished = false;
     CLI::App* script = commandLine.add_subcommand("script", "Run steps, one to a line");
     script->add_option("FILE", subject, "- reads standard input")->required();
     CLI::App* content = commandLine.add_subcommand("content", "Load all content and resolve every reference");
@@ -43,12 +44,13 @@ int main(int argc, char** argv) try {
     campaign->add_option("MODE", subject)->required()->check(CLI::IsMember(&playtest::hooks().campaigns));
     CLI::App* monkey = commandLine.add_subcommand("monkey", "Touch at random, and upset focus, network and ads");
     monkey->add_option("MINUTES", minutes)->required()->check(CLI::PositiveNumber);
+    monkey->add_flag("--finished", finished, "Start from a save in which everything is open");
     CLI11_PARSE(commandLine, argc, argv);
 
     if (*content) return Report(playtest::CheckContent(options));
     if (*tour) return Report(playtest::Tour(options, subject, only));
     if (*campaign) return playtest::hooks().campaigns.at(subject)(options) ? EXIT_SUCCESS : EXIT_FAILURE;
-    if (*monkey) playtest::Monkey(options, minutes);
+    if (*monkey) playtest::Monkey(options, minutes, finished);
     if (*script) {
         const std::string steps = ReadScript(subject);
         playtest::Session(options).Script(steps);

@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Commands.h"
+#include "playtest/FinishedSave.h"
 #include "playtest/Hooks.h"
 #include "playtest/Sight.h"
 
@@ -22,7 +23,9 @@ constexpr long framesToCallItStuck = 4 * framesPerMinute;
 /// A player with no plan, and a generator of its own.
 class RandomPlayer {
 public:
-    explicit RandomPlayer(const app::Options& options) : session_(options), random_(options.seed) {}
+    RandomPlayer(const app::Options& options, bool finished) : session_(options), random_(options.seed) {
+        if (finished) RestartWithFinishedSave(session_, options.seed);
+    }
 
     void Play(float minutes) {
         while (session_.frame() < ToInt(minutes * framesPerMinute)) {
@@ -58,7 +61,8 @@ private:
         } else if (percent < 94) {
             session_.Run(static_cast<float>(Roll(8)));
         } else if (percent < 96) {
-            session_.Back();
+            // Back mostly quits, and frequent restarts would keep the monkey from getting anywhere.
+            if (Roll(10) == 0) session_.Back();
         } else if (percent < 98) {
             session_.Down(AnyPixel());
             session_.SetFocus(false);
@@ -98,6 +102,8 @@ private:
 
 }  // namespace
 
-void Monkey(const app::Options& options, float minutes) { RandomPlayer(options).Play(minutes); }
+void Monkey(const app::Options& options, float minutes, bool finished) {
+    RandomPlayer(options, finished).Play(minutes);
+}
 
 }  // namespace playtest

@@ -21,8 +21,10 @@ void AddServiceHooks(Hooks& hooks) {
     };
 
     hooks.faults.emplace_back([](std::mt19937& random) { Device::SetNetworkEnabled(random() % 4 != 0); });
-    hooks.faults.emplace_back([](std::mt19937& random) { BuiltInAds::SetOutcome(static_cast<AdResult>(random() % 3)); });
-    hooks.faults.emplace_back([](std::mt19937& random) { Clock::Shift((static_cast<int>(random() % 16) - 3) * ticksPerHour); });
+    hooks.faults.emplace_back(
+        [](std::mt19937& random) { BuiltInAds::SetOutcome(static_cast<AdResult>(random() % 3)); });
+    hooks.faults.emplace_back(
+        [](std::mt19937& random) { Clock::Shift((static_cast<int>(random() % 16) - 3) * ticksPerHour); });
 }
 
 }  // namespace playtest

@@ -51,7 +51,8 @@ GameConfig GameConfig::FromCloudNode(std::string_view json) {
 
     config.gameOrder = Number(node, "GameOrder");
     const int gulpaLevel = Number(node, "ChangeAssetLv_Gulpa");
-    config.changeAssetLv_Gulpa = gulpaLevel < 1 ? lastChangeAssetLv_Gulpa : std::min(gulpaLevel, lastChangeAssetLv_Gulpa);
+    config.changeAssetLv_Gulpa =
+        gulpaLevel < 1 ? lastChangeAssetLv_Gulpa : std::min(gulpaLevel, lastChangeAssetLv_Gulpa);
     const int tankoLevel = Number(node, "ChangeAssetLv_Tanko");
     config.changeAssetLv_Tanko = tankoLevel > 0 ? tankoLevel : neverChangeAsset;
     config.unlockGameLv = Number(node, "UnlockGameLv");

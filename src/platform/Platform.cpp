@@ -1,7 +1,7 @@
 #include "platform/Platform.h"
 
-#include <SDL_filesystem.h>
 #include <SDL_error.h>
+#include <SDL_filesystem.h>
 
 #include <utility>
 
@@ -71,7 +71,9 @@ bool IsSimulated() { return simulated; }
 
 const Services& services() { return currentServices; }
 
-std::unique_ptr<Cloud> ExchangeCloud(std::unique_ptr<Cloud> other) { return std::exchange(currentCloud, std::move(other)); }
+std::unique_ptr<Cloud> ExchangeCloud(std::unique_ptr<Cloud> other) {
+    return std::exchange(currentCloud, std::move(other));
+}
 
 Cloud& cloud() {
     if (!currentCloud) throw std::logic_error("The platform has not been set up");

@@ -30,17 +30,23 @@ const std::string collectLevel = R"(<level><!-- Comments do not count. -->
 TEST(TankoLevelTest, ACollectLevelIsReadByPosition) {
     const auto level = Tanko::LevelData::Parse(collectLevel, GamePlayMode::Time, "");
     EXPECT_THAT(level.defaultFishes_name, ElementsAre(Tanko::FishName::Breeder));
-    EXPECT_THAT(level.levelEnemies, ElementsAre(ElementsAre(Tanko::EnemyName::Wobbel, Tanko::EnemyName::Krovax), IsEmpty()));
+    EXPECT_THAT(level.levelEnemies,
+                ElementsAre(ElementsAre(Tanko::EnemyName::Wobbel, Tanko::EnemyName::Krovax), IsEmpty()));
     EXPECT_THAT(level.shopItem_prices, ElementsAre(100, 0, 0, 0, 0, 0, 0));
     EXPECT_EQ(level.unlockCondition[0], "");
     EXPECT_FALSE(level.unlockCondition[6] || level.shopItem_name[1]);
     EXPECT_THAT(level.collectQuanlity, ElementsAre(5, 2));
     EXPECT_EQ(level.adsRewardMoney, 300);
 
-    for (const auto& [part, with] : {std::pair("Breeder", "Whale"), {"slot=\"6\"", "slot=\"7\""}, {"<c/>", ""},
-                                     {"100", "1e2x"}, {"</level>", ""}, {" n=\"2\"", ""}}) {
+    for (const auto& [part, with] : {std::pair("Breeder", "Whale"),
+                                     {"slot=\"6\"", "slot=\"7\""},
+                                     {"<c/>", ""},
+                                     {"100", "1e2x"},
+                                     {"</level>", ""},
+                                     {" n=\"2\"", ""}}) {
         const std::string broken = Replaced(collectLevel, part, with);
-        EXPECT_THAT([&] { Tanko::LevelData::Parse(broken, GamePlayMode::Collect, "Some/lv1"); }, NamesTheFile()) << part;
+        EXPECT_THAT([&] { Tanko::LevelData::Parse(broken, GamePlayMode::Collect, "Some/lv1"); }, NamesTheFile())
+            << part;
     }
 }
 
@@ -101,16 +107,21 @@ TEST(GulpaLevelTest, IsReadByPosition) {
     EXPECT_THAT(level.oysterData.oysterPos, ElementsAre(true, false));
     EXPECT_THAT(level.oysterData.itemAppearRate, ElementsAre(1, 2, 0.5F));
     const auto& alert = *level._alertFishData;
-    EXPECT_EQ(std::tie(alert.limitX_Min, alert.limitX_Max, alert.limitY_Min, alert.maxNumber), std::tuple(0, 1, 0.2F, 2));
+    EXPECT_EQ(std::tie(alert.limitX_Min, alert.limitX_Max, alert.limitY_Min, alert.maxNumber),
+              std::tuple(0, 1, 0.2F, 2));
     EXPECT_THAT(level.bombList, ElementsAre(FieldsAre(2, 3, 4, 5, 20, 0.1F, 1, 0, 0.3F)));
     const auto& fish = level.fishList[0];
-    EXPECT_EQ(std::tie(fish[0]->swimType, fish[0]->maxNumber, fish[0]->maxSchoolNumber), std::tuple(Gulpa::SwimType::Horizontal, 7, 0));
+    EXPECT_EQ(std::tie(fish[0]->swimType, fish[0]->maxNumber, fish[0]->maxSchoolNumber),
+              std::tuple(Gulpa::SwimType::Horizontal, 7, 0));
     EXPECT_EQ(std::tie(fish[1]->minNumber, fish[1]->maxSchoolNumber), std::tuple(5, 3));
     EXPECT_EQ(level.bonusStageData.timeLimit, 40);
     const auto& boss = *level.bossStageData.bossFishList.at(0);
-    EXPECT_EQ(std::tie(boss.angryDuration, boss.chaseSpeed_AngryMode, boss.maxHp, boss.poisonedDuration, boss.fishColor), std::tuple(6, 9, 11, 14, 18));
+    EXPECT_EQ(
+        std::tie(boss.angryDuration, boss.chaseSpeed_AngryMode, boss.maxHp, boss.poisonedDuration, boss.fishColor),
+        std::tuple(6, 9, 11, 14, 18));
 
-    for (const auto& [part, with] : {std::pair("Angler", "angler"), {" l=\"3\"", ""}, {" s=\"18\"", ""}, {"TRUE", "yes"}}) {
+    for (const auto& [part, with] :
+         {std::pair("Angler", "angler"), {" l=\"3\"", ""}, {" s=\"18\"", ""}, {"TRUE", "yes"}}) {
         const std::string broken = Replaced(gulpaLevel, part, with);
         EXPECT_THAT([&] { Gulpa::LevelData::Parse(broken, "Some/lv1"); }, NamesTheFile()) << part;
     }
@@ -121,8 +132,8 @@ TEST(GulpaLevelTest, ABossStageNeedsItsBossBeatenAndEveryRequirementMet) {
     auto stage = Gulpa::LevelData::Parse(gulpaLevel, "").bossStageData;
     for (int left = 0; left <= 4; ++left) {
         stage.ResetBossStageClearCondition();
-        const std::array counters{&stage.remainPearlNumber, &stage.remainStarBubbleNumber, &stage.remainFishNumberList.at(0),
-                                  &stage.bossFishList[0]->remainHP};
+        const std::array counters{&stage.remainPearlNumber, &stage.remainStarBubbleNumber,
+                                  &stage.remainFishNumberList.at(0), &stage.bossFishList[0]->remainHP};
         for (int i = 0; i < 4; ++i) *counters[i] *= i == left;
         stage.UpdateBossFishRemainHp();
         EXPECT_EQ(stage.IsBossStageCleared(), left == 4) << left;
@@ -138,7 +149,8 @@ TEST(GulpaLevelTest, AStoredLevelIsUpgradedOnlyFromItsOwnVersion) {
 
     level->dataVer = 5;
     level->ModifyDataChanges();
-    EXPECT_THAT(level->oysterData, FieldsAre(ElementsAre(true, false, false, false), ElementsAre(1, 2, 0.5F, 0, 0), 5, 5, 5, 5));
+    EXPECT_THAT(level->oysterData,
+                FieldsAre(ElementsAre(true, false, false, false), ElementsAre(1, 2, 0.5F, 0, 0), 5, 5, 5, 5));
     EXPECT_TRUE(level->bubbleList.empty() && level->bombList.empty() && !level->bossStageData.bossStageAvailable);
     EXPECT_EQ(level->_alertFishData->fishName, Gulpa::FishName::PlayableFish);
     EXPECT_EQ(level->fishList[0].size(), 2U);

@@ -54,10 +54,11 @@ TEST(RecordsTest, AFileCanNameOnlyClassesThatFitTheField) {
     EXPECT_EQ(Deserialize<TankData>(withAlien("Tanko.ThurnokData"), Form::Typed)->aliens->size(), 1U);
     std::string wide = R"({"$type":"Tanko.TankData")";
     for (int i = 0; i < 5000; ++i) wide += ",\"" + std::to_string(i) + "\":0";
-    const std::string deep = R"({"$type":"Tanko.TankData","x":)" + std::string(100'000, '[') + std::string(100'000, ']');
+    const std::string deep =
+        R"({"$type":"Tanko.TankData","x":)" + std::string(100'000, '[') + std::string(100'000, ']');
     for (const std::string& bad : std::vector<std::string>{
-             withAlien("Tanko.MoneyData"), withAlien("System.Process"), R"({"$type":"Gulpa.PlayerData"})", "{}", "null", "",
-             R"({"$type":"Tanko.TankData","pets":{"999999999":{}}})", R"({"$type":"Tanko.TankData","pets":7})",
+             withAlien("Tanko.MoneyData"), withAlien("System.Process"), R"({"$type":"Gulpa.PlayerData"})", "{}", "null",
+             "", R"({"$type":"Tanko.TankData","pets":{"999999999":{}}})", R"({"$type":"Tanko.TankData","pets":7})",
              wide + "}", deep + "}"}) {
         EXPECT_THROW(Deserialize<TankData>(bad, Form::Typed), RecordError) << bad.substr(0, 80);
     }
@@ -78,18 +79,22 @@ TEST(RecordsTest, TankoProgressIsRepaired) {
         auto data = FromCloud<PlayerData>(json);
         data.Repair();
         return std::vector{data.currentTank, data.currentLevel, data.unlockedTank, data.unlockedTank_RandomMode,
-                           data.maxPetSlot, data.unlockedPets};
+                           data.maxPetSlot,  data.unlockedPets};
     };
-    EXPECT_THAT(repaired(R"({"currentTank":-1,"currentLevel":4,"maxPetSlot":7,"upgradePet":[true]})"), ElementsAre(1, 1, 1, 0, 5, 0));
+    EXPECT_THAT(repaired(R"({"currentTank":-1,"currentLevel":4,"maxPetSlot":7,"upgradePet":[true]})"),
+                ElementsAre(1, 1, 1, 0, 5, 0));
     EXPECT_THAT(repaired(R"({"currentTank":4,"currentLevel":7,"unlockedPets":99})"), ElementsAre(4, 7, 4, 0, 3, 19));
-    EXPECT_THAT(repaired(R"({"currentTank":5,"currentLevel":7,"currentTank_RandomMode":3})"), ElementsAre(5, 6, 5, 3, 3, 0));
+    EXPECT_THAT(repaired(R"({"currentTank":5,"currentLevel":7,"currentTank_RandomMode":3})"),
+                ElementsAre(5, 6, 5, 3, 3, 0));
     EXPECT_THAT(repaired(R"({"currentTank":40,"currentLevel":0})"), ElementsAre(9, 1, 9, 1, 3, 0));
 
-    auto pocket = FromCloud<PocketFishData>(R"({"backgroundState":[true,true],"storeItems_BackgroundIndex":9,"currentFoodLv":0,
+    auto pocket =
+        FromCloud<PocketFishData>(R"({"backgroundState":[true,true],"storeItems_BackgroundIndex":9,"currentFoodLv":0,
         "selectedPets":[3,24],"fishPurchased":[null,{"fishType":8},{"fishLevel":9}],"storeItems":[{}],"lastRefreshStore":5})");
     pocket.Repair();
     EXPECT_THAT(pocket.backgroundState, ElementsAre(true, true, false, false));
-    EXPECT_THAT((std::vector{pocket.backgroundPurchased, pocket.storeItems_BackgroundIndex, pocket.currentFoodLv}), ElementsAre(2, 3, 1));
+    EXPECT_THAT((std::vector{pocket.backgroundPurchased, pocket.storeItems_BackgroundIndex, pocket.currentFoodLv}),
+                ElementsAre(2, 3, 1));
     EXPECT_THAT(pocket.selectedPets, ElementsAre(PetName::Melbin));
     ASSERT_EQ(pocket.fishPurchased.size(), 1U);
     EXPECT_EQ(pocket.fishPurchased[0]->fishLevel, 4);
@@ -97,11 +102,13 @@ TEST(RecordsTest, TankoProgressIsRepaired) {
 }
 
 TEST(RecordsTest, GulpaProgressIsMigratedAndRepaired) {
-    auto old = FromCloud<Gulpa::PlayerData>(R"({"dataVer":1,"abilityLv":[5],"abilityLearnProgress":[5],"lastModified":9,"newGameMode":null})");
+    auto old = FromCloud<Gulpa::PlayerData>(
+        R"({"dataVer":1,"abilityLv":[5],"abilityLearnProgress":[5],"lastModified":9,"newGameMode":null})");
     old.Repair();
     EXPECT_EQ(Serialize(old, Form::Plain), Serialize(Gulpa::PlayerData(), Form::Plain));
 
-    auto odd = FromCloud<Gulpa::PlayerData>(R"({"abilityLv":[9,-1,4],"newGameMode":{"currentLevel":0,"unlockedLevel":99}})");
+    auto odd =
+        FromCloud<Gulpa::PlayerData>(R"({"abilityLv":[9,-1,4],"newGameMode":{"currentLevel":0,"unlockedLevel":99}})");
     odd.Repair();
     EXPECT_THAT(odd.abilityLv, ElementsAre(6, 1, 4, 1, 1, 1, 1, 1));
     EXPECT_EQ(std::pair(odd.newGameMode->currentLevel, odd.newGameMode->unlockedLevel), std::pair(1, 46));
@@ -110,8 +117,8 @@ TEST(RecordsTest, GulpaProgressIsMigratedAndRepaired) {
 TEST(RecordsTest, PocketFishGrowAndResellByAge) {
     const std::tuple<FishName, int, int, int, int> cases[] = {
         // Kind, colour, days, level, resale value.
-        {FishName::Guppy, 0, 0, 1, 13}, {FishName::Guppy, 0, 1, 2, 19},   {FishName::Guppy, 0, 2, 2, 19},
-        {FishName::Guppy, 0, 3, 3, 25}, {FishName::Breeder, 2, 1, 1, 13}, {FishName::Breeder, 2, 4, 2, 19},
+        {FishName::Guppy, 0, 0, 1, 13}, {FishName::Guppy, 0, 1, 2, 19},    {FishName::Guppy, 0, 2, 2, 19},
+        {FishName::Guppy, 0, 3, 3, 25}, {FishName::Breeder, 2, 1, 1, 13},  {FishName::Breeder, 2, 4, 2, 19},
         {FishName::Guppy, 2, 5, 3, 25}, {FishName::Carnivore, 0, 9, 1, 13}};
     for (const auto& [kind, color, days, level, value] : cases) {
         const PocketFish_FishPurchasedData fish("", 60, Clock::Now() - days * ticksPerDay, 25, color, kind, 0);
@@ -119,7 +126,8 @@ TEST(RecordsTest, PocketFishGrowAndResellByAge) {
     }
 
     PocketFish_FishPurchasedData fish;
-    for (const auto& [before, after] : {std::pair(0.F, 40.F), {20.F, 40.F}, {20.5F, 60.F}, {80.F, 100.F}, {95.F, 100.F}}) {
+    for (const auto& [before, after] :
+         {std::pair(0.F, 40.F), {20.F, 40.F}, {20.5F, 60.F}, {80.F, 100.F}, {95.F, 100.F}}) {
         fish.status = before;
         fish.FishStatusUp();
         EXPECT_EQ(fish.status, after) << before;
@@ -129,16 +137,20 @@ TEST(RecordsTest, PocketFishGrowAndResellByAge) {
 }
 
 TEST(RecordsTest, TheConfigurationIsClampedOrDroppedWhole) {
-    const Json node = Json::parse(R"({"CheckVersion":{"isCheck":true,"Version":1.5},"GameOrder":"1","ChangeAssetLv_Gulpa":10,
+    const Json node =
+        Json::parse(R"({"CheckVersion":{"isCheck":true,"Version":1.5},"GameOrder":"1","ChangeAssetLv_Gulpa":10,
         "ChangeAssetLv_Tanko":0,"UnlockGameLv":4,"Notifications":{"z":{"isShow":true,"type":2,"repeat":true,"content":"Hi"},
         "hidden":{"isShow":false},"a":{"isShow":true,"type":0,"repeat":false}}})");
     const auto config = GameConfig::FromCloudNode(node.dump());
     EXPECT_EQ(config.currentVersion, "1.5");
-    EXPECT_THAT((std::vector{config.gameOrder, config.changeAssetLv_Gulpa, config.changeAssetLv_Tanko}), ElementsAre(1, 9, 10000));
-    EXPECT_THAT(config.notificationList, ElementsAre(testing::Field(&Notification::id, "z"), testing::Field(&Notification::id, "a")));
+    EXPECT_THAT((std::vector{config.gameOrder, config.changeAssetLv_Gulpa, config.changeAssetLv_Tanko}),
+                ElementsAre(1, 9, 10000));
+    EXPECT_THAT(config.notificationList,
+                ElementsAre(testing::Field(&Notification::id, "z"), testing::Field(&Notification::id, "a")));
 
-    for (const char* patch : {R"({"GameOrder":null})", R"({"UnlockGameLv":"soon"})", R"({"CheckVersion":{"isCheck":1}})",
-                              R"({"CheckVersion":3})", R"({"Notifications":{"z":{"repeat":null}}})", R"({"Notifications":true})"}) {
+    for (const char* patch :
+         {R"({"GameOrder":null})", R"({"UnlockGameLv":"soon"})", R"({"CheckVersion":{"isCheck":1}})",
+          R"({"CheckVersion":3})", R"({"Notifications":{"z":{"repeat":null}}})", R"({"Notifications":true})"}) {
         Json broken = node;
         broken.merge_patch(Json::parse(patch));
         EXPECT_THROW(GameConfig::FromCloudNode(broken.dump()), RecordError) << patch;

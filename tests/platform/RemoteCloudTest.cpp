@@ -33,17 +33,26 @@ public:
 
     Server() {
         server_.Post("/signIn", Guarded([this](const auto&) {
-            return json{{"localId", "u" + std::to_string(++signIns)}, {"idToken", goodToken},
-                        {"refreshToken", "secret+r&"}, {"expiresIn", lifetime}};
-        }));
+                         return json{{"localId", "u" + std::to_string(++signIns)},
+                                     {"idToken", goodToken},
+                                     {"refreshToken", "secret+r&"},
+                                     {"expiresIn", lifetime}};
+                     }));
         server_.Post("/refresh", Guarded([this](const httplib::Request& request) {
-            EXPECT_EQ(request.get_param_value("refresh_token"), "secret+r&");
-            ++refreshes;
-            return json{{"user_id", "u1"}, {"id_token", goodToken}, {"refresh_token", "secret+r&"}, {"expires_in", lifetime}};
-        }));
-        server_.Get(R"(/db(.*)\.json)", Guarded([this](const auto& request) { return tree.value(Node(request), json()); }));
-        server_.Put(R"(/db(.*)\.json)", Guarded([this](const auto& request) { return tree[Node(request)] = json::parse(request.body); }));
-        server_.Get("/country", Guarded([](const auto&) { return json{{"status", "success"}, {"countryCode", "NZ"}}; }));
+                         EXPECT_EQ(request.get_param_value("refresh_token"), "secret+r&");
+                         ++refreshes;
+                         return json{{"user_id", "u1"},
+                                     {"id_token", goodToken},
+                                     {"refresh_token", "secret+r&"},
+                                     {"expires_in", lifetime}};
+                     }));
+        server_.Get(R"(/db(.*)\.json)",
+                    Guarded([this](const auto& request) { return tree.value(Node(request), json()); }));
+        server_.Put(R"(/db(.*)\.json)",
+                    Guarded([this](const auto& request) { return tree[Node(request)] = json::parse(request.body); }));
+        server_.Get("/country", Guarded([](const auto&) {
+                        return json{{"status", "success"}, {"countryCode", "NZ"}};
+                    }));
         url_ = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) std::this_thread::yield();
@@ -147,7 +156,8 @@ TEST_F(RemoteCloudTest, ExpiredTokensAreRenewedAndARefusedAccountIsDropped) {
 }
 
 TEST_F(RemoteCloudTest, RefusalsGarbageAndDelaysFailWithoutQuotingAToken) {
-    for (const char* garbage : {"", "<html>secret", "[]", R"({"localId":"../x","idToken":"secret","refreshToken":"secret"})"}) {
+    for (const char* garbage :
+         {"", "<html>secret", "[]", R"({"localId":"../x","idToken":"secret","refreshToken":"secret"})"}) {
         server.Break("/signIn", [=](auto& response) { response.set_content(garbage, "text/plain"); });
         const CloudAnswer answer = SignIn();
         EXPECT_FALSE(answer.ok() || cloud->currentUser() || answer.text.find("secret") != answer.text.npos) << garbage;
@@ -176,9 +186,14 @@ using HostedAppTest = AppTest;
 TEST_F(HostedAppTest, StartsSavesAndLooksUpTheCountryOnceAsked) {
     Server server;
     const Services urls = server.services();
-    data.Write("services.json", json{{"signInUrl", urls.signInUrl}, {"refreshUrl", urls.refreshUrl},
-                                     {"databaseUrl", urls.databaseUrl}, {"countryUrl", urls.countryUrl}}.dump());
-    server.Change([&] { server.tree["ConfigGame"] = json::parse(Files::ReadPath(options.contentFolder + "/cloud/ConfigGame.json")); });
+    data.Write("services.json", json{{"signInUrl", urls.signInUrl},
+                                     {"refreshUrl", urls.refreshUrl},
+                                     {"databaseUrl", urls.databaseUrl},
+                                     {"countryUrl", urls.countryUrl}}
+                                    .dump());
+    server.Change([&] {
+        server.tree["ConfigGame"] = json::parse(Files::ReadPath(options.contentFolder + "/cloud/ConfigGame.json"));
+    });
     const auto frame = [&] { session().Frames(1); };
     const auto stored = [&](const char* node) {
         const std::scoped_lock lock(server.mutex);

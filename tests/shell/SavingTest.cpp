@@ -53,7 +53,8 @@ TEST_F(SavingTest, EverySaveReportsItsRealOutcomeOnce) {
     EXPECT_EQ(saveAll(), "tpg|");
     platform::cloud().SignOut();
     EXPECT_EQ(saveAll(), "TPG|");
-    for (const char* draft : {"TankoData.gdn.new", "PlayerData.gdn.new"}) std::filesystem::create_directory(data.path() / draft);
+    for (const char* draft : {"TankoData.gdn.new", "PlayerData.gdn.new"})
+        std::filesystem::create_directory(data.path() / draft);
     EXPECT_EQ(saveAll(), "tpg|");
 }
 
@@ -69,7 +70,8 @@ TEST_F(SavingTest, AResultDoesNotOutliveItsScene) {
 
 TEST_F(SavingTest, TruncatedFilesAreKeptAsideAndRestoredFromTheCloud) {
     SaveBoth(7);
-    for (const char* file : {"TankoData.gdn", "PlayerData.gdn", "GameConfig.gdn"}) std::filesystem::resize_file(data.path() / file, 60);
+    for (const char* file : {"TankoData.gdn", "PlayerData.gdn", "GameConfig.gdn"})
+        std::filesystem::resize_file(data.path() / file, 60);
     StartToMenu();
     EXPECT_EQ(Progress(), Both(7));
     EXPECT_TRUE(Exists("/TankoData.gdn.unreadable") && Exists("/PlayerData.gdn.unreadable"));
@@ -118,7 +120,8 @@ std::string Damaged(std::string text, std::mt19937& random) {
     while (node->is_structured() && !node->empty() && (node == &tree || random() % 5 != 0)) {
         node = &*std::next(node->begin(), static_cast<long>(random() % node->size()));
     }
-    const Json oddities = Json::parse(R"([null, true, -1, 99, 1e300, 0.5, "x", [], [null], {}, {"7": {}}, 2147483647, -2147483648])");
+    const Json oddities =
+        Json::parse(R"([null, true, -1, 99, 1e300, 0.5, "x", [], [null], {}, {"7": {}}, 2147483647, -2147483648])");
     *node = oddities[random() % oddities.size()];
     return tree.dump();
 }
@@ -128,8 +131,9 @@ TEST_F(SavingTest, DamagedFilesAnswersAndConfigurationsNeverCostTheGoodCopy) {
     SaveBoth(6);
     const std::string oldTanko = platform::Files::Read("/TankoData.gdn");
     const std::string oldGulpa = platform::Files::Read("/PlayerData.gdn");
-    const std::string oldUser = R"({"nation":"NZ","tankoData":)" + platform::Serialize(*GameMergeManager::tankoData, platform::Form::Plain) +
-                                R"(,"playerData":)" + platform::Serialize(*Gulpa::GameData::playerData, platform::Form::Plain) + "}";
+    const std::string oldUser =
+        R"({"nation":"NZ","tankoData":)" + platform::Serialize(*GameMergeManager::tankoData, platform::Form::Plain) +
+        R"(,"playerData":)" + platform::Serialize(*Gulpa::GameData::playerData, platform::Form::Plain) + "}";
     const std::string config = platform::Files::ReadPath(options.contentFolder + "/cloud/both-open.json");
     SaveBoth(7);
     const std::string goodTanko = platform::Files::Read("/TankoData.gdn");
@@ -144,9 +148,11 @@ TEST_F(SavingTest, DamagedFilesAnswersAndConfigurationsNeverCostTheGoodCopy) {
         data.Write("PlayerData.gdn", cloudIsGood ? Damaged(oldGulpa, random) : goodGulpa);
         options.configFile = data.Write("config.json", round % 5 == 0 ? Damaged(config, random) : config);
         Start();
-        if (!cloudIsGood) UnreliableCloud::Install().readAnswer = platform::CloudAnswer{.text = Damaged(oldUser, random)};
+        if (!cloudIsGood)
+            UnreliableCloud::Install().readAnswer = platform::CloudAnswer{.text = Damaged(oldUser, random)};
         // A damaged configuration may bring up the update notice.
-        ASSERT_TRUE(session().RunUntil([&] { return InAMenu() || session().CanPress("Retry") || session().CanPress("Later"); }, 11));
+        ASSERT_TRUE(session().RunUntil(
+            [&] { return InAMenu() || session().CanPress("Retry") || session().CanPress("Later"); }, 11));
         if (InAMenu()) {
             ASSERT_EQ(Progress(), Both(7));
         }

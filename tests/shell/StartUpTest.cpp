@@ -56,7 +56,8 @@ TEST_F(StartUpTest, ARetryWaitsForItsOwnAnswer) {
 TEST_F(StartUpTest, AnUnreadableCloudRecordChangesNothingAndCanBeRetried) {
     Start();
     auto& cloud = UnreliableCloud::Install();
-    cloud.readAnswer = CloudAnswer{.text = R"({"playerData":{"foodBank":5,"lastModified":9},"tankoData":{"playerData":[]}})"};
+    cloud.readAnswer =
+        CloudAnswer{.text = R"({"playerData":{"foodBank":5,"lastModified":9},"tankoData":{"playerData":[]}})"};
     session().WaitForText("Failed to load data.", 1);
     EXPECT_EQ(foodBank(), 0);
     cloud.readAnswer.reset();
@@ -96,7 +97,8 @@ TEST_F(StartUpTest, AMalformedConfigurationGivesWayToTheLocalCopy) {
 }
 
 TEST_F(StartUpTest, TheUpdateNoticeHoldsTheStartUntilEitherButton) {
-    Configure(R"("isCheck": false, "Version": "1.0", "url": "")", R"("isCheck": true, "Version": "99", "url": "https://a.example")");
+    Configure(R"("isCheck": false, "Version": "1.0", "url": "")",
+              R"("isCheck": true, "Version": "99", "url": "https://a.example")");
     for (const char* button : {"_NoButton_Click", "_YesButton_Click"}) {
         Kill();
         Start().Run(15);
@@ -128,10 +130,13 @@ TEST_F(StartUpTest, TheSecondGameOpensByProgressAndStaysOpenOnceChosen) {
 
 TEST_F(StartUpTest, NoticesShowOnceUnlessRepeatedAndThoseWithoutAPanelAreSkipped) {
     StartToMenu();
-    const std::vector<Notification> notices{
-        {"once", 0, false, "Only once"}, {"odd", 3, false, "No panel"}, {"below", -1, false}, {"always", 2, true, "Every time"}};
+    const std::vector<Notification> notices{{"once", 0, false, "Only once"},
+                                            {"odd", 3, false, "No panel"},
+                                            {"below", -1, false},
+                                            {"always", 2, true, "Every time"}};
     std::vector<engine::Template> panels;
-    for (const char* type : {"0", "1", "2"}) panels.push_back(engine::Template::Load(std::string("Shell/Tanko/Notice") + type));
+    for (const char* type : {"0", "1", "2"})
+        panels.push_back(engine::Template::Load(std::string("Shell/Tanko/Notice") + type));
     const auto show = [&] {
         NoticePanel::ShowAll(notices, panels, engine::Scenes::FindFirst<engine::Canvas>()->object());
         session().Run(1);

@@ -15,7 +15,8 @@ inline TankoData SampleSave() {
     PocketFishData& pocket = *save.pocketFishData;
     pocket.selectedPets = {PetName::Ebrun};
     pocket.storeItem_food = make_shared<PocketFish_StoreItemInfo_UpgradeFood>(2, 5);
-    pocket.fishPurchased = {make_shared<PocketFish_FishPurchasedData>("Zoë \"Z\"", 61.1F, 7, 25, 2, FishName::Carnivore, 9)};
+    pocket.fishPurchased = {
+        make_shared<PocketFish_FishPurchasedData>("Zoë \"Z\"", 61.1F, 7, 25, 2, FishName::Carnivore, 9)};
 
     const auto group = make_shared<KrovaxData>();
     group->krovaxList.resize(KrovaxData::groupPlaces);
@@ -30,7 +31,11 @@ inline TankoData SampleSave() {
     quorlix->miniSquids = {part};
 
     TankData& tank = pocket.tankData;
-    tank.aliens = {group, haldrex, dravoloth, quorlix, make_shared<ThurnokData>(ObjectPosition(), 10, 2),
+    tank.aliens = {group,
+                   haldrex,
+                   dravoloth,
+                   quorlix,
+                   make_shared<ThurnokData>(ObjectPosition(), 10, 2),
                    make_shared<AlienData>(EnemyName::Wobbel, ObjectPosition(), 3)};
     tank.money = {make_shared<MoneyData>(false, true, MoneyType::Star, ObjectPosition()),
                   make_shared<MoneyData_VirtualModeDropItem>(false, MoneyType::Pearl, ObjectPosition(), 0.5F, true)};

@@ -21,7 +21,9 @@ void PlayerData::Repair() {
     for (int& progress : abilityLearnProgress) AtLeast(progress, 0);
 }
 
-void PlayingProgressData::Describe(platform::Archive& archive) { PLATFORM_FIELDS(archive, currentLevel, unlockedLevel); }
+void PlayingProgressData::Describe(platform::Archive& archive) {
+    PLATFORM_FIELDS(archive, currentLevel, unlockedLevel);
+}
 
 void PlayerData::Describe(platform::Archive& archive) {
     PLATFORM_FIELDS(archive, dataVer, newGameMode, foodBank, abilityLv, abilityLearnProgress, lastModified);

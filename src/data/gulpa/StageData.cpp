@@ -91,7 +91,8 @@ void BossFishData::Describe(Archive& archive) {
 }
 
 void BombData::Describe(Archive& archive) {
-    PLATFORM_FIELDS(archive, bombLv, minNumber, maxNumber, minAppearDuration, maxAppearDuration, minX, maxX, minY, maxY);
+    PLATFORM_FIELDS(archive, bombLv, minNumber, maxNumber, minAppearDuration, maxAppearDuration, minX, maxX, minY,
+                    maxY);
 }
 
 void BubbleData::Describe(Archive& archive) {
@@ -104,8 +105,8 @@ void OysterData::Describe(Archive& archive) {
 }
 
 void BonusStageData::Describe(Archive& archive) {
-    PLATFORM_FIELDS(archive, levelIndex, timeLimit, backgroundIndex, fishList, bubbles, bubbleList, bombList, oysterData,
-                    alertFishData, _alertFishData);
+    PLATFORM_FIELDS(archive, levelIndex, timeLimit, backgroundIndex, fishList, bubbles, bubbleList, bombList,
+                    oysterData, alertFishData, _alertFishData);
 }
 
 void BossStageData::Describe(Archive& archive) {

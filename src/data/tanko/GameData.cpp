@@ -121,7 +121,8 @@ void GameData::SetChangeAssetValue(int value) {
 int GameData::GetChangeAssetValue() { return platform::Settings::GetInt(changeAssetKey, classicNotOffered); }
 
 bool GameData::IsClassicAsset() {
-    return GameManager::isClassicVer || GetChangeAssetValue() == classicChosen || GetChangeAssetValue() == classicReached;
+    return GameManager::isClassicVer || GetChangeAssetValue() == classicChosen ||
+           GetChangeAssetValue() == classicReached;
 }
 
 }  // namespace Tanko

@@ -41,7 +41,8 @@ std::string PlayerData::RecordsCollectMode_ToString(int tank, int level) const {
 }
 
 std::string PlayerData::TimeRecord_ToString(int time) {
-    return engine::Padded(time / 3600, 2) + ":" + engine::Padded(time / 60 % 60, 2) + ":" + engine::Padded(time % 60, 2);
+    return engine::Padded(time / 3600, 2) + ":" + engine::Padded(time / 60 % 60, 2) + ":" +
+           engine::Padded(time % 60, 2);
 }
 
 void PlayerData::Repair() {

@@ -143,8 +143,8 @@ void Purchased::Describe(Archive& archive) {
 void PocketFishData::Describe(Archive& archive) {
     PLATFORM_FIELDS(archive, fishPurchased, melbinChild, storeItems, storeItem_food, storeItem_specialFish,
                     storeItems_BackgroundIndex, selectedPets, lastRefreshStore, currentBackground, currentFoodLv,
-                    currentFoodQuantity, backgroundPurchased, backgroundState, backgroundPurchaseDay, tankData, bulletLv,
-                    gunCountdownTime);
+                    currentFoodQuantity, backgroundPurchased, backgroundState, backgroundPurchaseDay, tankData,
+                    bulletLv, gunCountdownTime);
 }
 
 }  // namespace Tanko

@@ -31,7 +31,9 @@ namespace Gulpa {
 
 void TestingController::OnCreate() { logCapture_ = SetUp(*this); }
 
-void DebugLogController::Describe(engine::Schema<DebugLogController>& schema) { ENGINE_HANDLERS(schema, _ShowDebugLog); }
+void DebugLogController::Describe(engine::Schema<DebugLogController>& schema) {
+    ENGINE_HANDLERS(schema, _ShowDebugLog);
+}
 
 void DebugLogController::OnCreate() {
     const auto stored = platform::LoadRecord<Testing::TestingDebugLog>(Testing::TestingData::debugLogFile);

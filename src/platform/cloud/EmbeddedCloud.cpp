@@ -40,8 +40,9 @@ public:
     }
 
     void Read(const std::string& node, Callback done) override {
-        RunOnline([this, node] { return node.starts_with(configNode) ? Files::ReadPath(configFile_) : store().Read(node); },
-                  std::move(done));
+        RunOnline(
+            [this, node] { return node.starts_with(configNode) ? Files::ReadPath(configFile_) : store().Read(node); },
+            std::move(done));
     }
 
     void Write(const std::string& node, const std::string& json, Callback done) override {

@@ -14,10 +14,9 @@
 
 /// Stores members under their own names, in this order.
 #define PLATFORM_FIELDS(archive, ...) PLATFORM_FIELDS_OF(archive, *this, __VA_ARGS__)
-#define PLATFORM_FIELDS_OF(archive, record, ...)                       \
-    [](::platform::Archive& fields_, auto& record_) {                  \
-        ENGINE_EACH(PLATFORM_FIELD, fields_, __VA_ARGS__);             \
-    }(archive, record)
+#define PLATFORM_FIELDS_OF(archive, record, ...)                                                                    \
+    [](::platform::Archive& fields_, auto& record_) { ENGINE_EACH(PLATFORM_FIELD, fields_, __VA_ARGS__); }(archive, \
+                                                                                                           record)
 #define PLATFORM_FIELD(archive, name) archive.Field(#name, record_.name);
 
 namespace platform {

@@ -3,5 +3,6 @@
 #include "shell/ads/QuillfenAds.h"
 
 void Tanko::AdsScreen::SetUpQuillfenAds() {
-    adEvents_ = QuillfenAds::Listen(*this, [this] { WatchedAds(); }, [this] { FailedLoadAds(); });
+    adEvents_ = QuillfenAds::Listen(
+        *this, [this] { WatchedAds(); }, [this] { FailedLoadAds(); });
 }

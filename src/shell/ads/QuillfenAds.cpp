@@ -42,9 +42,12 @@ std::vector<engine::Subscription> QuillfenAds::Listen(engine::Component& screen,
         });
     };
     return {
-        OnAdRewardRewardedAndClose.Subscribe([=](const Reward&) { post("OnAdRewardRewardedAndCloseHandler", watched); }),
-        OnAdRewardFailedToLoad.Subscribe([=](const auto& why) { post("OnAdRewardFailedToLoadHandler " + why.Message, failed); }),
-        OnAdRewardTried3TimesFailedToLoad.Subscribe([=](const auto&) { post("OnAdRewardTried3TimesFailedToLoadHandler", failed); }),
+        OnAdRewardRewardedAndClose.Subscribe(
+            [=](const Reward&) { post("OnAdRewardRewardedAndCloseHandler", watched); }),
+        OnAdRewardFailedToLoad.Subscribe(
+            [=](const auto& why) { post("OnAdRewardFailedToLoadHandler " + why.Message, failed); }),
+        OnAdRewardTried3TimesFailedToLoad.Subscribe(
+            [=](const auto&) { post("OnAdRewardTried3TimesFailedToLoadHandler", failed); }),
         OnAdRewardStarted.Subscribe([] { Info("OnAdRewardStartedHandler"); }),
         OnAdRewardLoaded.Subscribe([] { Info("OnAdRewardLoadedHandler"); }),
         OnAdRewardClosed.Subscribe([] { Info("OnAdRewardClosedHandler"); }),
@@ -103,9 +106,7 @@ void QuillfenAds::ShowRewardedServiceAds() {
 void QuillfenAds::HandleShowResult(AdResult result) {
     ReloadFirstNetwork();
     switch (result) {
-        case AdResult::Finished:
-            Info("The ad was watched to the end.");
-            return OnAdRewardRewardedAndClose(TheReward());
+        case AdResult::Finished: Info("The ad was watched to the end."); return OnAdRewardRewardedAndClose(TheReward());
         case AdResult::Skipped:
             Info("The ad was skipped before reaching the end.");
             return OnAdRewardFailedToLoad({"The video was skipped."});
@@ -140,7 +141,8 @@ void QuillfenAds::ShowfbRewardVideo() {
 void QuillfenAds::LoadfbRewardedVideo() {
     Info("Reward LoadfbRewardVideo.");
     fbRewardIsLoaded = false;
-    rewardedVideoAd = secondNetwork->Create(FACEBOOK_REWARD_PLACEMENT_ID, std::bind_front(&QuillfenAds::HandleVideoEvent, this));
+    rewardedVideoAd =
+        secondNetwork->Create(FACEBOOK_REWARD_PLACEMENT_ID, std::bind_front(&QuillfenAds::HandleVideoEvent, this));
     rewardedVideoAd->Load();
 }
 

@@ -14,7 +14,8 @@ void UIController_AdsEnable::Describe(engine::Schema<UIController_AdsEnable>& sc
 }
 
 void UIController_AdsEnable::SetUpQuillfenAds() {
-    adEvents_ = QuillfenAds::Listen(*this, [this] { WatchedAds(); }, [this] { FailedLoadAds(); });
+    adEvents_ = QuillfenAds::Listen(
+        *this, [this] { WatchedAds(); }, [this] { FailedLoadAds(); });
 }
 
 void UIController_AdsEnable::_ShowAds(int index) {

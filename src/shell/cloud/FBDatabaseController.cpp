@@ -76,7 +76,8 @@ void FBDatabaseController::SignInFirebase() {
     if (!_isInitialized || !GameMergeManager::signInAnonymous) return;
     platform::cloud().SignInAnonymously(InThisRun([](const Answer& answer) {
         if (answer.status == Answer::Status::Cancelled) Fail("The sign-in was cancelled", "Action was canceled.");
-        if (answer.status == Answer::Status::Failed) Fail("The sign-in failed: " + answer.text, "Error: " + answer.text);
+        if (answer.status == Answer::Status::Failed)
+            Fail("The sign-in failed: " + answer.text, "Error: " + answer.text);
     }));
 }
 
@@ -89,12 +90,14 @@ void FBDatabaseController::SignOutFirebase() {
 }
 
 void FBDatabaseController::GetConfigGame() {
-    platform::cloud().Read(GameMergeManager::DEBUG_SETTING ? "ConfigGame_DEBUG" : "ConfigGame", InThisRun(ReceiveConfig));
+    platform::cloud().Read(GameMergeManager::DEBUG_SETTING ? "ConfigGame_DEBUG" : "ConfigGame",
+                           InThisRun(ReceiveConfig));
 }
 
 void FBDatabaseController::CheckVersion() {
     const GameConfig& config = *GameMergeManager::gameConfig;
-    Tanko::GameManager::SetupUpdateGamePanel(config.checkVersion && config.currentVersion != platform::Device::AppVersion());
+    Tanko::GameManager::SetupUpdateGamePanel(config.checkVersion &&
+                                             config.currentVersion != platform::Device::AppVersion());
 }
 
 void FBDatabaseController::GetUpdateUrl() { Tanko::GameManager::OpenUrl(GameMergeManager::gameConfig->storeUrl); }

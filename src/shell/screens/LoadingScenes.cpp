@@ -66,7 +66,8 @@ void LoadingSceneController::OnFirstFrame() {
 
 void LoadingSceneController::LoadScene(const std::string& scene) {
     After(secondsBeforeLoading, [this, scene] {
-        Start(LoadWithProgress(GameData::sceneName + scene, [this](float done) { loadingProgressImg->fillAmount = done; }));
+        Start(LoadWithProgress(GameData::sceneName + scene,
+                               [this](float done) { loadingProgressImg->fillAmount = done; }));
     });
 }
 

@@ -7,7 +7,7 @@ namespace Tanko {
 /// The two-headed boss.
 class Dravoloth : public Enemies {
 public:
-Ref<Object> GetCurrentHead() const { return {}; }
+    Ref<Object> GetCurrentHead() const { return {}; }
 };
 
 }  // namespace Tanko

@@ -7,8 +7,8 @@ namespace Tanko {
 /// Schedules the attacks.
 class EnemiesSpawner : public Component {
 public:
-void Init() {}
-void SpawnEnemies(float /*waitTime*/) {}
+    void Init() {}
+    void SpawnEnemies(float /*waitTime*/) {}
 };
 
 }  // namespace Tanko

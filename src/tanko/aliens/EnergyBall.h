@@ -7,7 +7,7 @@ namespace Tanko {
 /// Can be shot back at the alien that threw it.
 class EnergyBall : public Component {
 public:
-virtual void DeplayWhenBeShoot(Vec2 /*bulletPos*/) {}
+    virtual void DeplayWhenBeShoot(Vec2 /*bulletPos*/) {}
 };
 
 }  // namespace Tanko

@@ -7,7 +7,7 @@ namespace Tanko {
 /// Plays the ending.
 class FinalBossSceneController : public Component {
 public:
-void StartEndScene() {}
+    void StartEndScene() {}
 };
 
 }  // namespace Tanko

@@ -7,7 +7,7 @@ namespace Tanko {
 /// Homes in on a fish.
 class Missile : public Component {
 public:
-void Damaged(int /*bulletLevel*/) {}
+    void Damaged(int /*bulletLevel*/) {}
 };
 
 }  // namespace Tanko

@@ -7,7 +7,7 @@ namespace Tanko {
 /// Lures fish to a Wobbel.
 class Pizza : public Component {
 public:
-bool activeGarvothSkill = false;
+    bool activeGarvothSkill = false;
 };
 
 }  // namespace Tanko

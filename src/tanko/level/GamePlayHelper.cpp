@@ -29,9 +29,9 @@ engine::LayerMask GetFishLayerMask() {
 
 std::string GetDisplayName(PetName petName) {
     static constexpr std::array newerNames{
-        "Racer", "Mini Treasure", "Swordsman", "Breeder", "Fish Farmer", "Collector", "Rich Man",   "Big Pincers",
-        "Bomber", "Giant",        "Mermaid",   "Peace",   "Poltroon",    "Prophet",   "Athlete",    "Shield",
-        "Bolt",  "Warmonger",     "Fairy",     "Candy",   "Star Wings",  "Red Lava",  "Snake King", "Flutter"};
+        "Racer",  "Mini Treasure", "Swordsman", "Breeder", "Fish Farmer", "Collector", "Rich Man",   "Big Pincers",
+        "Bomber", "Giant",         "Mermaid",   "Peace",   "Poltroon",    "Prophet",   "Athlete",    "Shield",
+        "Bolt",   "Warmonger",     "Fairy",     "Candy",   "Star Wings",  "Red Lava",  "Snake King", "Flutter"};
     const std::string_view name = engine::NameOf(petName);
     if (GameManager::changeAsset || name.empty()) return std::string(name);
     return newerNames.at(Index(petName));

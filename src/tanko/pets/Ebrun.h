@@ -7,7 +7,7 @@ namespace Tanko {
 /// Punches when tapped.
 class Ebrun : public Pet_Fish {
 public:
-bool Punch() { return false; }
+    bool Punch() { return false; }
 };
 
 }  // namespace Tanko

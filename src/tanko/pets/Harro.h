@@ -5,8 +5,6 @@
 namespace Tanko {
 
 /// Shows hunger and health.
-class Harro : public Pet_Fish {
-
-};
+class Harro : public Pet_Fish {};
 
 }  // namespace Tanko

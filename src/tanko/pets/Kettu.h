@@ -7,9 +7,9 @@ namespace Tanko {
 /// Shoots pellets for hungry fish.
 class Kettu : public Pet_Fish {
 public:
-bool canFeedFood = false;
+    bool canFeedFood = false;
 
-void RequestFood() {}
+    void RequestFood() {}
 };
 
 }  // namespace Tanko

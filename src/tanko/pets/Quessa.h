@@ -7,7 +7,7 @@ namespace Tanko {
 /// Grows pearls.
 class Quessa : public Pet_Fish {
 public:
-bool TakePearl() { return false; }
+    bool TakePearl() { return false; }
 };
 
 }  // namespace Tanko

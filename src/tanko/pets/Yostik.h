@@ -5,8 +5,6 @@
 namespace Tanko {
 
 /// Leads fish away from aliens.
-class Yostik : public Pet_Fish {
-
-};
+class Yostik : public Pet_Fish {};
 
 }  // namespace Tanko

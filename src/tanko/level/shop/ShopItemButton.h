@@ -4,7 +4,9 @@
 
 namespace Tanko {
 
-constexpr engine::Color ColorOfBytes(float red, float green, float blue) { return {red / 255, green / 255, blue / 255, 1}; }
+constexpr engine::Color ColorOfBytes(float red, float green, float blue) {
+    return {red / 255, green / 255, blue / 255, 1};
+}
 
 /// A button of the shop bar. It is unlocked while it is interactable.
 class ShopItemButton : public Component {
