@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "shell/Shell.h"
 #include "tanko/level/Components.h"
+#include "tanko/scenes/Components.h"
 #include "tanko/scenes/pocket/Components.h"
 
 namespace app {
@@ -16,6 +17,7 @@ namespace {
 void RegisterComponents() {
     RegisterShellComponents();
     Tanko::RegisterLevelComponents();
+    Tanko::RegisterSceneComponents();
     Tanko::RegisterPocketComponents();
     Gulpa::RegisterStageComponents();
     Gulpa::RegisterCreatureComponents();

@@ -1,0 +1,23 @@
+#pragma once
+
+/// The way from a menu or a side scene into the current level.
+namespace Tanko::LevelFlow {
+
+/// With this many pets won, the player chooses who comes along.
+inline constexpr int petsThatNeedChoosing = 4;
+
+/// Whether the pet selection is to open with an egg.
+bool IsHatching();
+void SetHatching(bool hatching);
+
+bool IsBonusRound();
+bool PetsNeedChoosing();
+
+/// Loads the current mode's tank scene.
+void LoadTank();
+/// The same with every pet won so far, for a player who has too few to choose from.
+void LoadTankWithAllPets();
+/// Loads whichever comes first: the bonus round, the final boss, the pet selection or the tank.
+void StartCurrentLevel();
+
+}  // namespace Tanko::LevelFlow
