@@ -74,7 +74,8 @@ TEST_F(Playtest, TheContentCheckReportsEveryBrokenFile) {
 TEST_F(Playtest, TheMonkeyFindsADeadEnd) {
     Show("", widgets);
     Kill();
-    EXPECT_THAT([&] { playtest::Monkey(options, 10); }, ThrowsMessage<playtest::Failure>(HasSubstr("nothing leaves")));
+    EXPECT_THAT([&] { playtest::Monkey(options, 10, false); },
+                ThrowsMessage<playtest::Failure>(HasSubstr("nothing leaves")));
 }
 
 }  // namespace

@@ -21,9 +21,9 @@ Template ForArtSet(const std::vector<Template>& main, const std::vector<Template
 
 void PrefabManager::Describe(Schema<PrefabManager>& schema) {
     ENGINE_FIELDS(schema, playableFishes, eatBubbleEffect, bubbleSparkleEffect, alertEffect, fishSchoolGroup,
-                  fishMaterial, monochromeMaterial);
+                  fishMaterial, monochromeMaterial, adsBubble, mermaid);
     ENGINE_OPTIONAL(schema, tempPlayableFishes, fishes, tempFishes, fishSchools, tempFishSchools, notificationPanels,
-                    tempNotificationPanels, bossFishes, bombs, bubbles, adsBubble, mermaid);
+                    tempNotificationPanels, bossFishes, bombs, bubbles);
 }
 
 void PrefabManager::OnCreate() {
