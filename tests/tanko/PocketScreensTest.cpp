@@ -197,6 +197,21 @@ TEST_F(FreeShells, ThreeRoundsEmptyTheStockWhichSixHoursRefill) {
     EXPECT_TRUE(IsUsable("Watch"));
 }
 
+TEST_F(FreeShells, TheMainMenuPlaysItsOwnAdsAndTheRingSurvivesARestart) {
+    session().LoadScene("Tanko_MainMenu_Original");
+    Script("wait 2\nads skipped\npress \"Free shells\"\npress Watch\nuntil text \"No reward\"\nads finished");
+    EXPECT_EQ(Shells(), 0);
+    WatchAd("Retry");
+    EXPECT_EQ(engine::Scenes::root().Find("ShellCounter/Value")->Get<engine::Text>()->text, "60");
+
+    Kill();
+    Boot();
+    Open("FishStore");
+    Press("Free shells");
+    session().WaitForText("2 of 5");
+    EXPECT_EQ(Shells(), 60);
+}
+
 TEST_F(FreeShells, AnItemPaysOnceAndStaysHiddenWhenItsOldCountdownEnds) {
     Open("FishStore");
     Press("Free shells");

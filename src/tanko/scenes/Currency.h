@@ -6,9 +6,9 @@
 
 namespace Tanko {
 
-/// An amount of the lasting currency, which each art set calls by a name of its own.
-inline std::string ShellsText(int amount) {
-    return std::to_string(amount) + (GameManager::changeAsset ? " shells" : " coins");
-}
+/// Each art set calls the lasting currency by a name of its own.
+inline std::string CurrencyName() { return GameManager::changeAsset ? "shells" : "coins"; }
+
+inline std::string ShellsText(int amount) { return std::to_string(amount) + " " + CurrencyName(); }
 
 }  // namespace Tanko

@@ -91,7 +91,6 @@ void FreeShellsPanel::OnEnable() {
 void FreeShellsPanel::RefreshItems() {
     SetStockValue(platform::Settings::GetInt(stockValueName, stockValueMax));
     for (const auto& item : freeShellsDailyItemList->children()) item->Get<FreeShellsDailyItem>()->Init(*this);
-    if (playerCurrentCoinText) playerCurrentCoinText->text = std::to_string(GameData::playerData->shells);
 }
 
 void FreeShellsPanel::SetStockValue(int value) {
@@ -119,6 +118,7 @@ void FreeShellsPanel::WatchedAds() {
     const Ref<FreeShellsDailyItem> item = std::exchange(currentItem, {});
     if (!item) return;
     GameData::playerData->shells += item->WatchedAds();
+    if (playerCurrentCoinText) playerCurrentCoinText->text = std::to_string(GameData::playerData->shells);
     GamePlayHelper::PlaySound(rewardClip);
     RefreshItems();
     GameData::SaveClassicVerData();

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Widgets.h"
 #include "tanko/level/GamePlayHelper.h"
+#include "tanko/scenes/Currency.h"
 #include "tanko/scenes/pocket/PocketScreen.h"
 #include "tanko/scenes/pocket/PocketSettings.h"
 
@@ -56,7 +57,7 @@ void PocketFishAreaSetupController::Step(int direction) {
 void PocketFishAreaSetupController::_ShowSellBackgroundPanel() {
     if (!HasAreaToSpare()) return;
     const int refund = PocketFishData::GetBackgroundRefundValue();
-    SetMessage(*sellBackgroundPanel, "Refund value: " + std::to_string(refund) + Currency());
+    SetMessage(*sellBackgroundPanel, "Refund value: " + ShellsText(refund));
     sellBackgroundPanel->SetActive(true);
 }
 

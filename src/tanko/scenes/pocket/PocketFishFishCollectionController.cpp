@@ -7,10 +7,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "tanko/level/GamePlayHelper.h"
+#include "tanko/scenes/Currency.h"
 #include "tanko/scenes/pocket/FishInfoPanel.h"
 #include "tanko/scenes/pocket/FishLooks.h"
 #include "tanko/scenes/pocket/PocketScreen.h"
-#include "tanko/scenes/pocket/PocketSettings.h"
 
 namespace Tanko {
 namespace {
@@ -74,7 +74,7 @@ void PocketFishFishCollectionController::ShowFishInfo(BtnSelectFish& fishButton)
     if (currentFishButton) currentFishButton->ChangeButtonStatus(false);
     currentFishButton = fishButton;
     const PocketFish_FishPurchasedData& fish = *fishButton.fishInfo;
-    SetMessage(*sellFishPanel, "Resale value: " + std::to_string(fish.GetResaleValue()) + PocketSettings::Currency());
+    SetMessage(*sellFishPanel, "Resale value: " + ShellsText(fish.GetResaleValue()));
     fishInfoPanel->ShowFishInfo(fish);
 }
 
@@ -104,7 +104,7 @@ void PocketFishFishCollectionController::_SellFish() {
 
 void PocketFishFishCollectionController::ShowProceeds(int shells) {
     const Ref<Object> popup = Instantiate(popupTextPrefab, position(), object());
-    popup->Get<engine::Text>()->text = "+ " + std::to_string(shells) + PocketSettings::Currency();
+    popup->Get<engine::Text>()->text = "+ " + ShellsText(shells);
     engine::Tween::MoveY(*popup, popupHeight, popupSeconds).OnComplete([popup] { popup->Destroy(); });
 }
 

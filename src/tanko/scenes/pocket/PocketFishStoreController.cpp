@@ -5,9 +5,9 @@
 #include "engine/content/Schema.h"
 #include "engine/ui/Text.h"
 #include "tanko/level/GamePlayHelper.h"
+#include "tanko/scenes/Currency.h"
 #include "tanko/scenes/pocket/FreeShellsPanel.h"
 #include "tanko/scenes/pocket/PocketScreen.h"
-#include "tanko/scenes/pocket/PocketSettings.h"
 #include "tanko/scenes/pocket/StoreButtons.h"
 #include "tanko/scenes/pocket/StoreOffers.h"
 
@@ -68,7 +68,7 @@ PocketFishStoreButton& PocketFishStoreController::FishButton(int buttonIndex) co
 bool PocketFishStoreController::CanAfford(int price, const std::string& toDoWhat) {
     if (GameData::playerData->shells >= price) return true;
     SetMessage(*notEnoughMoneyPanel,
-               "Sorry, but you need more" + PocketSettings::Currency() + toDoWhat + ".\n\nKeep playing to earn more!");
+               "Sorry, but you need more " + CurrencyName() + toDoWhat + ".\n\nKeep playing to earn more!");
     notEnoughMoneyPanel->SetActive(true);
     return false;
 }

@@ -1,7 +1,6 @@
 #include "tanko/scenes/pocket/PocketSettings.h"
 
 #include "data/tanko/GameData.h"
-#include "data/tanko/GameManager.h"
 #include "platform/Settings.h"
 
 namespace Tanko::PocketSettings {
@@ -33,7 +32,5 @@ int CurrentBackground() {
 }
 
 void SetCurrentBackground(int area) { platform::Settings::SetInt(backgroundKey, area); }
-
-std::string Currency() { return GameManager::changeAsset ? " shells" : " coins"; }
 
 }  // namespace Tanko::PocketSettings

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 /// The pocket tank's options, which belong to the device and not to the save.
 namespace Tanko::PocketSettings {
 
@@ -24,8 +22,5 @@ void StoreMissingDefaults();
 /// The area that the tank shows, from 0. One that is not owned is first replaced by the lowest that is.
 int CurrentBackground();
 void SetCurrentBackground(int area);
-
-/// " shells", or what the newer art set calls them.
-std::string Currency();
 
 }  // namespace Tanko::PocketSettings
