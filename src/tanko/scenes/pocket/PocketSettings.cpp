@@ -1,5 +1,7 @@
 #include "tanko/scenes/pocket/PocketSettings.h"
 
+#include <algorithm>
+
 #include "data/tanko/GameData.h"
 #include "platform/Settings.h"
 
