@@ -1,0 +1,140 @@
+#include "platform/Settings.h"
+#include "shell/GameMergeManager.h"
+#include "tanko/ScreenTest.h"
+#include "tanko/level/LevelFlow.h"
+
+namespace Tanko {
+namespace {
+
+using enum GamePlayMode;
+
+class MainMenuTest : public ScreenTest {
+protected:
+    void OpenMenu() { session().LoadScene("Tanko_MainMenu_Original"); }
+};
+
+TEST_F(MainMenuTest, TheModeButtonsNameTheNextLevelAndAFinishedModeStartsOver) {
+    Reach(4, 7);
+    Reach(8, 7, Random);
+    Reach(3, 6, Collect);
+    player().shells = 1234;
+    OpenMenu();
+    EXPECT_EQ(TextOf("AdventureButton/Label"), "ADVENTURE (NORMAL)");
+    EXPECT_EQ(TextOf("AdventureButton/Progress"), "Final boss");
+    EXPECT_EQ(TextOf("RandomButton/Progress"), "Stage 1-1");
+    EXPECT_EQ(TextOf("CollectButton/Progress"), "Bonus stage 3");
+    EXPECT_TRUE(Shows("1234"));
+
+    Reach(5, 2);
+    OpenMenu();
+    EXPECT_EQ(TextOf("AdventureButton/Label"), "ADVENTURE (HARD)");
+    Script("press AdventureButton\nuntil text \"Continue 5-2\" 1");
+}
+
+TEST_F(MainMenuTest, ContinueLeadsToTheSceneThatTheLevelNeeds) {
+    struct Case {
+        GamePlayMode mode;
+        int tank, level, pets;
+        const char* scene;
+    };
+    player().unlockedTank_RandomMode = player().unlockedTank_CollectMode = 1;
+    for (const Case& c :
+         {Case{Adventure, 1, 5, 4, "Tanko_PetSelect_Original"}, Case{Collect, 1, 6, 19, "Tanko_BonusRound_Original"},
+          Case{Random, 1, 1, 3, "Tanko_GamePlay_RandomMode_Original"},
+          Case{Adventure, 1, 3, 2, "Tanko_GamePlay_Original"}}) {
+        Reach(c.tank, c.level, c.mode);
+        player().unlockedPets = c.pets;
+        LevelFlow::SetHatching(true);
+        OpenMenu();
+        Script("press " + std::string(engine::NameOf(c.mode)) + "Button\npress Continue");
+        EXPECT_EQ(NextScene(), c.scene);
+        EXPECT_EQ(GameManager::gameplayMode, c.mode);
+        EXPECT_FALSE(LevelFlow::IsHatching());
+    }
+    EXPECT_EQ(GameData::selectedPets, std::vector({PetName::Borrim, PetName::Quessa}));
+}
+
+TEST_F(MainMenuTest, EachModeOpensItsOwnTanksAndAsksBeforeStartingOneAnew) {
+    OpenMenu();
+    Script("press RandomButton\nuntil text \"to open this mode\" 1\npress OK");
+    EXPECT_FALSE(Named("RandomPanel").active());
+
+    Reach(1, 4, Random);
+    player().unlockedTank = 5;
+    player().unlockedTank_RandomMode = 7;
+    Script("press RandomButton");
+    EXPECT_FALSE(IsUsable("RandomPanel/Tank8"));
+    Script("press Tank1\npress Cancel");
+    EXPECT_EQ(player().currentLevel_RandomMode, 4);
+    Script("press Tank7\npress Start");  // Adventure has not come that far.
+    StartAgain();
+    EXPECT_EQ(player().currentTank_RandomMode, 7);
+    EXPECT_EQ(player().currentLevel_RandomMode, 1);
+    EXPECT_EQ(player().currentTank, 1);
+}
+
+TEST_F(MainMenuTest, NoticesShowOnlyOnlineAndOneOfAnUnknownTypeIsSkipped) {
+    Notification once, odd;
+    once.id = "once";
+    once.content = "Hello once";
+    odd.id = "odd";
+    odd.type = 9;
+    GameMergeManager::gameConfig->notificationList = {once, odd};
+    Script("net off");
+    OpenMenu();
+    EXPECT_FALSE(Shows("Hello once"));
+    EXPECT_FALSE(Named("LoadingPanel").active());
+    Script("net on");
+    OpenMenu();
+    Script("until text \"Hello once\" 1\npress OK\npress OptionButton");
+    OpenMenu();
+    EXPECT_FALSE(Shows("Hello once"));
+}
+
+TEST_F(MainMenuTest, TheOptionsKeepTheVolumeAndSignOut) {
+    OpenMenu();
+    Script("press OptionButton\npress MusicSlider\npress Done");
+    EXPECT_FALSE(Named("OptionPanel").active());
+    EXPECT_NEAR(GameManager::MusicAudio->volume, 0.5, 0.05);
+    OpenMenu();
+    EXPECT_NEAR(Named("MusicSlider").Get<engine::Slider>()->value(), 0.5, 0.05);
+    Script("press OptionButton\npress \"Sign out\"\nuntil text \"Sign in\" 2");
+}
+
+TEST_F(MainMenuTest, ABuildWithBothArtSetsRewardsTheClassicOneAndSwitchesAfterASwipe) {
+    GameManager::isClassicVer = false;
+    GameData::SetChangeAssetValue(-1);
+    OpenMenu();
+    Script("press OK\npress OptionButton\nwait 0.5");
+    EXPECT_EQ(player().shells, 2000);
+    session().DownWorld({0, -1.2F});
+    session().MoveWorld({0, 1.2F});
+    Script("up\npress \"New look\"\npress Done\nuntil scene Tanko_MainMenu 1");
+    EXPECT_FALSE(GameData::IsClassicAsset());
+}
+
+TEST_F(MainMenuTest, TheHallOfFameShowsMissingTimesAndTheFinalBossOnceBeaten) {
+    OpenMenu();
+    Script("press \"Hall of fame\"\nuntil text --:--:-- 1");
+    EXPECT_FALSE(Shows("pets saved"));
+    EXPECT_FALSE(IsUsable("AdventureTab"));
+
+    player().unlocked_Kavim = true;
+    player().records_AdventureMode_FinalBoss = 12;
+    player().records_CollectMode = {{0, 0, 0, 0, 0, 0, 3725.9F}};
+    Script("press _MainMenu\npress \"Hall of fame\"\nuntil text \"12/18 pets saved\" 1");
+    EXPECT_FALSE(Shows("01:02:05"));
+    Script("press Collect\nuntil text 01:02:05 1");
+    EXPECT_EQ(TextOf("CollectRows/Tank2/Stage2"), "01:02:05");
+    EXPECT_TRUE(IsUsable("AdventureTab"));
+}
+
+TEST_F(MainMenuTest, TheLevelPickerStartsAnyLevelOfAnyMode) {
+    session().LoadScene("Tanko_[SelectLevel]");
+    Script("press Collect\npress 7-6");
+    EXPECT_EQ(NextScene(), "Tanko_BonusRound_Original");
+    EXPECT_EQ(player().currentTank_CollectMode, 7);
+}
+
+}  // namespace
+}  // namespace Tanko

@@ -1,0 +1,195 @@
+#include "engine/ui/Image.h"
+#include "tanko/ScreenTest.h"
+#include "tanko/level/LevelFlow.h"
+#include "tanko/scenes/petselect/BtnSelectPetController.h"
+#include "tanko/scenes/petselect/PetSelectController.h"
+
+namespace Tanko {
+namespace {
+
+using enum PetName;
+using Pets = std::vector<PetName>;
+
+class PetSelectTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        player().unlockPetSlotInstruction = true;
+        player().unlockedPets = 6;
+        Reach(2, 2);
+    }
+
+    void Open(bool hatching = false) {
+        LevelFlow::SetHatching(hatching);
+        session().LoadScene("Tanko_PetSelect_Original");
+    }
+    static void WinEveryPet() {
+        player().unlockedPets = GameData::maxUnlockedPet;
+        player().unlocked_Kavim = true;
+        player().upgradePet[0] = true;
+    }
+    void CloseHatching() {
+        ASSERT_TRUE(session().RunUntil([] { return IsUsable("HatchingPanel/Continue"); }, 8));
+        Script("press Continue");
+    }
+    static Pets Chosen() {
+        Pets pets;
+        for (const auto& button : PetSelectController::InScene().selectedPet) pets.push_back(button->petName);
+        return pets;
+    }
+};
+
+TEST_F(PetSelectTest, TheLevelReachedDecidesTheEgg) {
+    WinEveryPet();
+    for (const auto& [tank, level, name] : {std::tuple{1, 2, "Borrim"},
+                                            {2, 2, "Ornak"},
+                                            {4, 3, "Zidel"},
+                                            {5, 1, "Kavim"},
+                                            {4, 7, "Evil Alien Mastermind"}}) {
+        Reach(tank, level);
+        Open(true);
+        session().Run(1);
+        EXPECT_FALSE(IsUsable("HatchingPanel/Continue"));
+        session().Run(2.6F);
+        EXPECT_EQ(TextOf("Card/Title"), name);
+    }
+    CloseHatching();
+    session().WaitForScene("Tanko_Loading", 1);
+}
+
+TEST_F(PetSelectTest, UpToThreePetsComeAlongWithoutBeingChosen) {
+    Reach(1, 4);
+    player().unlockedPets = 3;
+    Open(true);
+    CloseHatching();
+    EXPECT_EQ(NextScene(), "Tanko_GamePlay_Original");
+    EXPECT_EQ(GameData::selectedPets, Pets({Borrim, Quessa, Davlo}));
+}
+
+TEST_F(PetSelectTest, OnlyWonPetsCanBeChosenAndNoMoreThanThereAreSlots) {
+    Open(true);
+    CloseHatching();
+    EXPECT_TRUE(Shows("Choose 3 more pets"));
+    EXPECT_FALSE(IsUsable("Row1/Luppa"));
+    Script("press Kettu\npress Ornak\nuntil text \"Choose 1 more pet to\" 0\npress Borrim\npress Davlo");
+    EXPECT_EQ(Chosen(), Pets({Kettu, Ornak, Borrim}));
+    EXPECT_FALSE(PetSelectController::InScene().PetNameToButton(Davlo).isSelected);
+    EXPECT_FALSE(Shows("more pet"));
+
+    Script("press Kettu");
+    EXPECT_TRUE(Named("Slot1/Icon").Get<engine::Image>()->sprite.name().ends_with("Ornak"));
+    EXPECT_FALSE(Named("Slot3/Icon").active());
+    Script("press Continue");
+    EXPECT_EQ(GameData::selectedPets, Pets({Borrim, Ornak}));
+}
+
+TEST_F(PetSelectTest, EveryButtonStandsInItsPetsPlace) {
+    Open();
+    for (const PetName pet : engine::ValuesOf<PetName>()) {
+        EXPECT_EQ(PetSelectController::InScene().PetNameToButton(pet).petName, pet);
+    }
+}
+
+TEST_F(PetSelectTest, UpgradesGoInOrderAndCostWhatTheySay) {
+    WinEveryPet();
+    player().shells = 650;
+    Open();
+    Script("press Davlo\npress UPGRADE\nuntil text \"You have to upgrade Quessa first\" 1\npress OK");
+    Script("press Quessa\npress UPGRADE\nuntil text \"Cost: 600 shells\" 1\npress StartUpgradePet\nwait 1.1\npress OK");
+    session().WaitForText("Twin pearls");
+    CloseHatching();
+    Script("press Quessa\npress Lv2\nuntil text \"Twin pearls\" 0");
+    EXPECT_FALSE(Shows("UPGRADE"));
+    Script("press Davlo\npress UPGRADE\npress StartUpgradePet\nuntil text \"Not enough shells\" 1");
+    StartAgain();
+    EXPECT_EQ(player().shells, 50);
+    EXPECT_TRUE(player().upgradePet[1]);
+    EXPECT_FALSE(player().upgradePet[2]);
+}
+
+TEST_F(PetSelectTest, ABonusPetIsBoughtAtItsOwnPriceAndUpgradedOutOfOrder) {
+    WinEveryPet();
+    player().shells = 5500;
+    Open();
+    Script("press Ebrun\npress Buy\nuntil text \"Not enough shells\" 1\npress OK");
+    // Turning the offer down leaves the upgrade with the pet that is shown.
+    Script(
+        "press Quessa\npress Mippet\npress \"Not now\"\npress UPGRADE\nuntil text \"Twin pearls\" 1\npress \"Not "
+        "now\"");
+    Script("press Mippet\nuntil text \"Bonus Pet #3\" 1\nuntil text \"Cost: 5000 shells\" 0\npress Buy");
+    CloseHatching();
+    Script("press Mippet\npress UPGRADE\nuntil text \"Grand finale\" 1");
+    EXPECT_EQ(Chosen(), Pets({Quessa, Mippet}));
+    StartAgain();
+    EXPECT_EQ(player().shells, 500);
+    EXPECT_EQ(player().unlocked_BonusPets, std::to_array({false, false, true, false}));
+}
+
+TEST_F(PetSelectTest, SlotsAreBoughtOneAfterTheOtherAndTheChoiceStays) {
+    player().shells = 1300;
+    Open();
+    Script(
+        "press Davlo\npress Slot5\nuntil text fourth 1\npress Buy\nuntil text \"You have opened the fourth pet.\" 5");
+    CloseHatching();
+    Script("press OK\nuntil text \"Choose 3 more pets\" 0");
+    EXPECT_EQ(Chosen(), Pets({Davlo}));
+    EXPECT_FALSE(Named("Slot4/Lock").active());
+    Script("press Slot5\nuntil text fifth 1\npress Buy\nuntil text \"Not enough shells\" 1");
+    StartAgain();
+    EXPECT_EQ(player().maxPetSlot, 4);
+    EXPECT_EQ(player().shells, 100);
+}
+
+TEST_F(PetSelectTest, ThePocketTanksPetsSurviveAPurchaseAndChangeOnlyOnReturn) {
+    WinEveryPet();
+    player().shells = 1200;
+    GameManager::gameplayMode = GamePlayMode::Virtual;
+    GameData::pocketFishData->selectedPets = {Quessa, Zidel};
+    Open(true);
+    Script("until text \"ADD/REMOVE PETS\" 0\npress Quessa\npress Slot4\npress Buy");
+    EXPECT_EQ(GameData::pocketFishData->selectedPets, Pets({Quessa, Zidel}));
+    CloseHatching();
+    EXPECT_EQ(Chosen(), Pets({Zidel}));
+    Script("press OK\npress Borrim\npress Done");
+    StartAgain();
+    EXPECT_EQ(GameData::pocketFishData->selectedPets, Pets({Borrim, Zidel}));
+}
+
+TEST_F(PetSelectTest, TheSlotTutorialComesOnce) {
+    player().unlockPetSlotInstruction = false;
+    Open();
+    session().Run(1.5F);
+    EXPECT_FALSE(IsUsable("NoticePanel/OK"));
+    EXPECT_LT(glm::distance(Named("LockedSlot").position(), Named("Slot4").position()), 0.01);
+    Script("wait 0.6\npress OK\nwait 0.6\npress Borrim");
+    StartAgain();
+    Open();
+    EXPECT_FALSE(Shows("Room for more"));
+}
+
+TEST_F(PetSelectTest, TheUpgradeTutorialComesBackUntilBorrimIsUpgraded) {
+    WinEveryPet();
+    player().upgradePet[0] = false;
+    const auto follow = [&] {
+        Open();
+        for (const auto& [copy, real] :
+             {std::pair{"BorrimButton", "Row1/Borrim"}, {"UpgradeButton", "Buttons1/Upgrade"}}) {
+            session().Run(1.1F);
+            EXPECT_LT(glm::distance(Named(copy).position(), Named(real).position()), 0.01);
+            EXPECT_LT(glm::distance(Named("Pointer").position(), Named(real).position() + Vec2(1, -1)), 0.1);
+            session().Press(copy);
+        }
+        Script("until text \"Roller skates\" 1\npress _UpgradeBorrim\nwait 1.1");
+    };
+    follow();
+    EXPECT_TRUE(Shows("Not enough shells"));
+    player().shells = 500;
+    follow();
+    EXPECT_TRUE(player().upgradePet[0]);
+    EXPECT_EQ(Chosen(), Pets({Borrim}));
+    Open();
+    Script("press Quessa");
+}
+
+}  // namespace
+}  // namespace Tanko
