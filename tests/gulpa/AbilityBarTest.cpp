@@ -1,3 +1,4 @@
+#include "data/testing/TestingController.h"
 #include "gulpa/AbilityTest.h"
 #include "gulpa/creatures/AdsBubbleController.h"
 #include "gulpa/creatures/AdsBubblePanel.h"
@@ -94,6 +95,19 @@ TEST_F(AbilityBar, ALockedButtonIsUnlockedByAnAd) {
     EXPECT_FALSE(IsActive(Shield));
     session().Press("ShowAbilityAds");
     Await([] { return !button(Shield).isLocked; }, 20);
+}
+
+TEST_F(AbilityBar, DeveloperOverridesApplyWhereTheyFit) {
+    options.developer = true;
+    OpenWithAbilities(1, 28, [](LevelData&) {
+        Testing::TestingData& store = *TestingController::instance->testingData;
+        store.SetAbilityParameter({{}, {3}, {4, 4, 4, 4, 4, 4, 4}, {9}}, Dash);
+        store.SetMermaidParameter({1, 2, 0, 1, 500, 500});
+    });
+    const ParameterRows& dash = bar().abilityParameters[Index(Dash)];
+    EXPECT_THAT(dash, testing::ElementsAre(GameData::GetAbilityParameter(Dash)[0], Parameters{3, 9, 8, 7, 6, 5},
+                                           Parameters(6, 4)));
+    EXPECT_GT(Stage().adsBubbleManager->newFishDuration, 490);
 }
 
 class Mermaid : public AbilityTest {
