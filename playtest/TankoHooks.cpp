@@ -27,6 +27,15 @@ void ChooseLevelForTour(Session&, const std::string& scene) {
     GameData::ChangeCurrentTankLevel(isBoss ? GameData::finalBossTank : 1, isBoss ? GameData::finalBossLevel : 4);
 }
 
+/// The bonus round needs a tank, and the pet selection some pets.
+void GiveProgressForTour(Session&, const std::string& scene) {
+    if (!scene.starts_with("Tanko_BonusRound") && !scene.starts_with("Tanko_PetSelect")) return;
+    GameData::ChangeGameplayMode(GamePlayMode::Adventure);
+    GameData::ChangeCurrentTankLevel(3, GameData::maxLevel);
+    GameData::playerData->unlockedPets = 15;
+    GameData::playerData->unlockPetSlotInstruction = true;
+}
+
 /// Every level of the three modes must be there, and be one that can be won.
 void CheckLevels(Problems& problems) {
     for (const GamePlayMode mode : {GamePlayMode::Adventure, GamePlayMode::Random, GamePlayMode::Collect}) {
@@ -60,6 +69,7 @@ void AddTankoHooks(Hooks& hooks) {
     hooks.players.emplace_back(Autoplay);
     hooks.contentChecks.emplace_back(CheckLevels);
     hooks.tourSetUps.emplace_back(ChooseLevelForTour);
+    hooks.tourSetUps.emplace_back(GiveProgressForTour);
     hooks.tourSetUps.emplace_back(StockPocketTankForTour);
 }
 

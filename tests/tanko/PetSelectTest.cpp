@@ -160,7 +160,7 @@ TEST_F(PetSelectTest, TheSlotTutorialComesOnce) {
     Open();
     session().Run(1.5F);
     EXPECT_FALSE(IsUsable("NoticePanel/OK"));
-    EXPECT_LT(glm::distance(Named("LockedSlot").position(), Named("Slot4").position()), 0.01);
+    EXPECT_LT(engine::Distance(Named("LockedSlot").position(), Named("Slot4").position()), 0.01);
     Script("wait 0.6\npress OK\nwait 0.6\npress Borrim");
     StartAgain();
     Open();
@@ -175,8 +175,8 @@ TEST_F(PetSelectTest, TheUpgradeTutorialComesBackUntilBorrimIsUpgraded) {
         for (const auto& [copy, real] :
              {std::pair{"BorrimButton", "Row1/Borrim"}, {"UpgradeButton", "Buttons1/Upgrade"}}) {
             session().Run(1.1F);
-            EXPECT_LT(glm::distance(Named(copy).position(), Named(real).position()), 0.01);
-            EXPECT_LT(glm::distance(Named("Pointer").position(), Named(real).position() + Vec2(1, -1)), 0.1);
+            EXPECT_LT(engine::Distance(Named(copy).position(), Named(real).position()), 0.01);
+            EXPECT_LT(engine::Distance(Named("Pointer").position(), Named(real).position() + Vec2(1, -1)), 0.1);
             session().Press(copy);
         }
         Script("until text \"Roller skates\" 1\npress _UpgradeBorrim\nwait 1.1");

@@ -10,9 +10,10 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
-#include "platform/Settings.h"
 #include "tanko/aliens/EnemiesSpawner.h"
 #include "tanko/level/GamePlayHelper.h"
+#include "tanko/level/Theme.h"
+#include "tanko/level/Volumes.h"
 #include "tanko/level/hud/WarningText.h"
 #include "tanko/level/items/Bullet.h"
 #include "tanko/level/shop/ShopItemManager.h"
@@ -20,29 +21,9 @@
 namespace Tanko {
 namespace {
 
-constexpr int themeCount = 4;
 constexpr int bossBackground = 5;
 /// Whatever stands at the tank's lower edge reaches this far into the ground, and so touches it.
 constexpr float groundOverlap = 0.01F;
-const Vec2 newerBackgroundScale{2.5F, 2};
-
-/// The later tanks reuse the backgrounds and tunes of the first four.
-int CurrentTheme() {
-    const int tank = GameManager::currentTank;
-    return tank > themeCount ? tank - themeCount : tank;
-}
-
-Object& ShowBackground(int number) {
-    Object& background = *engine::Scenes::Find("Background");
-    background.Get<engine::SpriteRenderer>()->sprite = engine::Sprite::Load(
-        "_Tanko/Sprites/" + GamePlayHelper::ArtFolder() + "/Background/aquarium" + std::to_string(number));
-    return background;
-}
-
-void RestoreVolume(engine::AudioSource& source, const char* key, Ref<engine::Slider> slider) {
-    source.volume = platform::Settings::GetFloat(key, 1);
-    if (slider) slider->SetValue(source.volume);
-}
 
 }  // namespace
 
@@ -118,8 +99,7 @@ void GamePlayController::ModifyTankSize() {
 
 void GamePlayController::Init() {
     SetupTheme();
-    RestoreVolume(*GameManager::MusicAudio, GameManager::musicVolumeKey, musicSlider);
-    RestoreVolume(*GameManager::SoundAudio, GameManager::soundVolumeKey, soundSlider);
+    Volumes::Restore(musicSlider, soundSlider);
     MoneyCollector = engine::Scenes::Find("Money Icon");
     MoneyChanged(0);
     PlayMusic(BGMusic);
@@ -133,20 +113,19 @@ void GamePlayController::PlayMusic(Sound music) {
 
 void GamePlayController::SetupTheme() {
     if (GamePlayHelper::IsBossLevel()) {
-        ShowBackground(bossBackground);
+        Theme::ShowBackground(bossBackground);
         BGMusic = {};
         SetTitle("Final boss");
         currentMode = Mode::Battle;
         activeFishCount = _Fishes->childCount();
         return;
     }
-    ApplyTheme(CurrentTheme());
+    ApplyTheme(Theme::OfTank(GameManager::currentTank));
     SetTitle("Stage " + std::to_string(GameManager::currentTank) + "-" + std::to_string(GameManager::currentLevel));
 }
 
 void GamePlayController::ApplyTheme(int number) {
-    Object& background = ShowBackground(number);
-    if (!GameManager::changeAsset && number != 1) background.SetLocalScale(newerBackgroundScale);
+    Theme::ShowBackground(number);
     BGMusic = Sound::Load("_Tanko/Sound/" + GamePlayHelper::ArtFolder() + "/BG Tank " + std::to_string(number));
 }
 
@@ -168,7 +147,7 @@ void GamePlayController::AddDefaultFish() {
 
 void GamePlayController::AddPet() {
     if (!GameData::selectedPets) return;
-    for (const PetName pet : *GameData::selectedPets) AddPet(pet, CurrentTheme());
+    for (const PetName pet : *GameData::selectedPets) AddPet(pet, Theme::OfTank(GameManager::currentTank));
 }
 
 void GamePlayController::ShowLevelInstructionsPanel() {

@@ -2,12 +2,12 @@
 #include "data/tanko/GameManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
-#include "platform/Settings.h"
 #include "shell/GameMergeManager.h"
 #include "tanko/aliens/EnemiesSpawner.h"
 #include "tanko/aliens/FinalBossSceneController.h"
 #include "tanko/level/GamePlayController.h"
 #include "tanko/level/GamePlayHelper.h"
+#include "tanko/level/LevelFlow.h"
 #include "tanko/level/shop/ShopItemManager.h"
 #include "tanko/pets/Hemrick.h"
 
@@ -16,9 +16,7 @@ namespace {
 
 constexpr float gameOverDelay = 0.8F;
 constexpr int levelsPerTank = 5;
-constexpr int bonusRoundLevel = levelsPerTank + 1;
 constexpr int tankAfterBoss = GameData::finalBossTank + 1;
-constexpr int petsThatNeedChoosing = 4;
 
 bool IsMode(GamePlayMode mode) { return GameManager::gameplayMode == mode; }
 
@@ -26,8 +24,6 @@ bool IsMode(GamePlayMode mode) { return GameManager::gameplayMode == mode; }
 bool BossWasBeaten() { return GameManager::currentTank == tankAfterBoss && GameManager::currentLevel == 1; }
 
 void RaiseTo(int& value, int least) { value = std::max(value, least); }
-
-void SetHatching(bool hatching) { platform::Settings::SetInt("Hatching", hatching ? 1 : 0); }
 
 void UnlockSecondGameWhenDue() {
     const GameConfig& config = *GameMergeManager::gameConfig;
@@ -148,19 +144,19 @@ void GamePlayController::GoToNextScene() {
     if (std::exchange(hasLeft_, true)) return;
     const bool isAdventure = IsMode(GamePlayMode::Adventure);
     if (isAdventure && BossWasBeaten()) return Get<FinalBossSceneController>()->StartEndScene();
-    const bool toBonusRound = GameManager::currentLevel == bonusRoundLevel;
-    SetHatching(isAdventure && !toBonusRound && GameManager::currentTank < tankAfterBoss);
+    const bool toBonusRound = LevelFlow::IsBonusRound();
+    LevelFlow::SetHatching(isAdventure && !toBonusRound && GameManager::currentTank < tankAfterBoss);
     GameManager::LoadScene(toBonusRound ? SceneName::BonusRound : SceneName::PetSelect);
 }
 
 void GamePlayController::_TryAgainButton() {
-    SetHatching(false);
+    LevelFlow::SetHatching(false);
     if (GamePlayHelper::IsBossLevel()) {
         GameManager::LoadScene(SceneName::Gameplay_FinalBoss);
-    } else if (GameData::playerData->unlockedPets >= petsThatNeedChoosing) {
+    } else if (LevelFlow::PetsNeedChoosing()) {
         GameManager::LoadScene(SceneName::PetSelect);
     } else {
-        GameManager::LoadScene(IsMode(GamePlayMode::Random) ? SceneName::GamePlay_RandomMode : SceneName::GamePlay);
+        LevelFlow::LoadTank();
     }
 }
 

@@ -3,22 +3,17 @@
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Widgets.h"
-#include "platform/Settings.h"
 #include "shell/ads/LoadingAdsPanel.h"
 #include "shell/ads/QuillfenAds.h"
 #include "tanko/level/GamePlayController.h"
 #include "tanko/level/GamePlayHelper.h"
+#include "tanko/level/Volumes.h"
 #include "tanko/level/shop/ShopItemManager.h"
 
 namespace Tanko {
 namespace {
 
 constexpr const char* panelTag = "Panel";
-
-void StoreVolume(engine::AudioSource& source, const char* key, const engine::Slider& slider) {
-    source.volume = slider.value();
-    platform::Settings::SetFloat(key, source.volume);
-}
 
 }  // namespace
 
@@ -58,14 +53,9 @@ void GamePlayController::_ShowHideKavimPanel(bool showPanel) {
     }
 }
 
-void GamePlayController::_ChangedMusicVol() {
-    StoreVolume(*GameManager::MusicAudio, GameManager::musicVolumeKey, *musicSlider);
-}
+void GamePlayController::_ChangedMusicVol() { Volumes::StoreMusic(*musicSlider); }
 
-void GamePlayController::_ChangedSoundVol() {
-    StoreVolume(*GameManager::SoundAudio, GameManager::soundVolumeKey, *soundSlider);
-    GamePlayHelper::PlaySound(clickClip);
-}
+void GamePlayController::_ChangedSoundVol() { Volumes::StoreSound(*soundSlider, clickClip); }
 
 void GamePlayController::_QuitButton() { engine::Application::Quit(); }
 

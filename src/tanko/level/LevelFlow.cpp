@@ -9,6 +9,7 @@ namespace Tanko::LevelFlow {
 namespace {
 
 constexpr const char* hatchingKey = "Hatching";
+constexpr int petsThatNeedChoosing = 4;
 
 }  // namespace
 

@@ -3,9 +3,6 @@
 /// The way from a menu or a side scene into the current level.
 namespace Tanko::LevelFlow {
 
-/// With this many pets won, the player chooses who comes along.
-inline constexpr int petsThatNeedChoosing = 4;
-
 /// Whether the pet selection is to open with an egg.
 bool IsHatching();
 void SetHatching(bool hatching);
