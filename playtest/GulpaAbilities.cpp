@@ -28,7 +28,7 @@ bool IsWorthUsing(AbilityName ability, const GulpaView& view, Vec2 heading) {
         case AbilityName::Flash: return around(view.prey, close) >= 3;
         case AbilityName::Speed: return clearAhead && view.traps.empty() && around(view.prey, inSight) >= 2;
         case AbilityName::Potion: return view.self.reversedSeconds > 1;
-        case AbilityName::Fury: return around(view.prey, inSight) >= 5;
+        case AbilityName::Fury: return around(view.prey, inSight) >= 5 && around(view.poisonFish, inSight) == 0;
         case AbilityName::Shield: return around(view.traps, close) > 0;
         case AbilityName::Invisible: return around(view.predators, close) > 0;
     }

@@ -2,8 +2,13 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "gulpa/creatures/AbilityButtonController.h"
+#include "gulpa/creatures/AbilityUIController.h"
+#include "gulpa/creatures/AdsBubblePanel.h"
 #include "gulpa/stage/GameplayController.h"
+#include "gulpa/stage/GameplaySceneController.h"
 #include "gulpa/stage/PlayableFishController.h"
+#include "playtest/GulpaAbilities.h"
 #include "playtest/Sight.h"
 
 namespace playtest {
@@ -29,7 +34,15 @@ Vec2 ThumbRest() {
     return Session::PixelOf(screen.center() - screen.extents() * Vec2(0.7F, 0.4F));
 }
 
-Ref<Object> ChooseButton(const GulpaView&) { return {}; }
+/// The button of the first ability that is ready and worth using, if any.
+Ref<Object> ChooseButton(const GulpaView& view, Vec2 heading) {
+    for (const auto& button : Stage().sceneUI->abilityUIController->currentButtons) {
+        const bool ready =
+            button && button->object().active() && button->abilityButton->interactable && !button->isLocked;
+        if (ready && IsWorthUsing(button->abilityName, view, heading)) return button->object();
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -39,8 +52,7 @@ void GulpaPlayer::Play(float seconds, const std::function<bool()>& done) {
     const long end = session_.frame() + std::lround(seconds / Time::realDelta());
     while (session_.frame() < end && IsInLevel() && !(done && done())) {
         if (!HasControl()) {
-            LetGo();
-            session_.Frames(1);
+            Idle();
             continue;
         }
         if (session_.frame() >= nextLook_) Look();
@@ -57,14 +69,12 @@ void GulpaPlayer::Play(float seconds, const std::function<bool()>& done) {
 void GulpaPlayer::Look() {
     constexpr float thumbAhead = 2;
     GulpaView view = GulpaView::Look();
-    Ref<Object> button;
-    if (session_.frame() >= nextTap_) button = ChooseButton(view);
-    if (button) nextTap_ = session_.frame() + betweenTaps;
-
     Anticipate(view.self);
     const float delay = SecondsIn(reactionTime);
     const Vec2 heading = pilot_.ChooseHeading(view, delay);
     const Vec2 push = view.self.reversedSeconds > delay ? -heading : heading;
+    const Ref<Object> button = session_.frame() >= nextTap_ ? ChooseButton(view, heading) : nullptr;
+    if (button) nextTap_ = session_.frame() + betweenTaps;
     reactions_.push_back({session_.frame() + reactionTime, push, view.self.position + push * thumbAhead, button});
     nextLook_ = session_.frame() + betweenLooks;
 }
@@ -90,6 +100,15 @@ void GulpaPlayer::React(const Reaction& reaction) {
     if (!reaction.button || !IsInReach(reaction.button)) return;
     session_.DownWorld(CenterOf(*reaction.button), abilityThumb);
     session_.Up(abilityThumb);
+}
+
+void GulpaPlayer::Idle() {
+    LetGo();
+    session_.Frames(1);
+    // An ad bubble swallowed by mistake stops the game until its offer is declined.
+    if (Time::scale() > 0 || !Scenes::FindFirst<AdsBubblePanel>()) return;
+    session_.Frames(betweenTaps);
+    session_.Press("Close");
 }
 
 void GulpaPlayer::LetGo() {

@@ -31,6 +31,8 @@ private:
     void React(const Reaction& reaction);
     /// Moves the fish on by what the thumb has yet to do.
     void Anticipate(GulpaView::Swimmer& self) const;
+    /// Waits while the fish cannot be steered.
+    void Idle();
     void LetGo();
 
     Session& session_;

@@ -1,4 +1,5 @@
 #include "gulpa/StageTest.h"
+#include "platform/Settings.h"
 #include "playtest/GulpaCampaign.h"
 #include "playtest/GulpaLevelChecks.h"
 
@@ -38,6 +39,16 @@ TEST_F(GulpaLevels, ALevelThatCannotEndIsRefused) {
         spoil(level);
         EXPECT_THAT(playtest::FlawsOf(level), ElementsAre(HasSubstr(flaw))) << "level " << number;
     }
+}
+
+TEST_F(GulpaLevels, AutoplayAlsoSteersByTouchPointAndDeclinesAnAd) {
+    OpenLevel(1, [](LevelData&) { platform::Settings::SetInt("ControlType", engine::Index(ControlType::Touch)); });
+    ASSERT_EQ(Stage().controlType, ControlType::Touch);
+    Stage().AdsBubbleDestroyed(true);
+    ASSERT_EQ(engine::Time::scale(), 0);
+    session().Script("autoplay 55");
+    EXPECT_GE(Stage().currentLv, 2);
+    EXPECT_EQ(Stage().GetAbilityLv(AbilityName::Dash), 1);
 }
 
 TEST_F(GulpaLevels, Long_APlayerWhoDoesNothingWinsNone) {
