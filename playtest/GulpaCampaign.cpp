@@ -75,6 +75,7 @@ void GulpaCampaign::StartLevel() {
 
 void GulpaCampaign::Replay() {
     const Ref<GameplayController> lastTry = GameplayController::Instance;
+    GulpaPlayer(session_).DeclineAd();
     if (!lastTry->isOver()) PressOnceThere("MenuButton");
     PressOnceThere("ReplayButton_Click");
     if (!session_.RunUntil([&] { return !lastTry; })) session_.Fail("the level did not start again");

@@ -105,7 +105,10 @@ void GulpaPlayer::React(const Reaction& reaction) {
 void GulpaPlayer::Idle() {
     LetGo();
     session_.Frames(1);
-    // An ad bubble swallowed by mistake stops the game until its offer is declined.
+    DeclineAd();
+}
+
+void GulpaPlayer::DeclineAd() {
     if (Time::scale() > 0 || !Scenes::FindFirst<AdsBubblePanel>()) return;
     session_.Frames(betweenTaps);
     session_.Press("Close");

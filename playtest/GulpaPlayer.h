@@ -17,6 +17,8 @@ public:
 
     /// Plays for that long, or until `done` or the level is won or lost, and then lets go of the screen.
     void Play(float seconds, const std::function<bool()>& done = {});
+    /// An ad bubble swallowed by mistake stops the game; this closes its panel, if it is up.
+    void DeclineAd();
 
 private:
     /// What the thumbs will do about a look, once the reaction time has passed.

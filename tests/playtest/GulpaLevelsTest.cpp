@@ -2,6 +2,7 @@
 #include "platform/Settings.h"
 #include "playtest/GulpaCampaign.h"
 #include "playtest/GulpaLevelChecks.h"
+#include "playtest/GulpaPlayer.h"
 
 namespace Gulpa {
 namespace {
@@ -54,8 +55,11 @@ TEST_F(GulpaLevels, AutoplayAlsoSteersByTouchPointAndDeclinesAnAd) {
 TEST_F(GulpaLevels, Long_APlayerWhoDoesNothingWinsNone) {
     for (int level = 1; level <= GameData::highestLevel; ++level) {
         OpenLevel(level);
-        const bool over = session().RunUntil([] { return Stage().isOver(); }, playtest::GulpaCampaign::longestSeconds);
-        EXPECT_FALSE(over && Stage().remainLife > 0) << "level " << level;
+        for (int second = 0; second < playtest::GulpaCampaign::longestSeconds && !Stage().isOver(); ++second) {
+            Wait(1);
+            playtest::GulpaPlayer(session()).DeclineAd();
+        }
+        EXPECT_FALSE(Stage().isOver() && Stage().remainLife > 0) << "level " << level;
     }
 }
 
