@@ -7,6 +7,7 @@
 #include "gulpa/stage/Components.h"
 #include "platform/Platform.h"
 #include "shell/Shell.h"
+#include "tanko/aliens/Components.h"
 #include "tanko/level/Components.h"
 #include "tanko/scenes/Components.h"
 #include "tanko/scenes/pocket/Components.h"
@@ -17,6 +18,7 @@ namespace {
 void RegisterComponents() {
     RegisterShellComponents();
     Tanko::RegisterLevelComponents();
+    Tanko::RegisterAlienComponents();
     Tanko::RegisterSceneComponents();
     Tanko::RegisterPocketComponents();
     Gulpa::RegisterStageComponents();

@@ -134,7 +134,7 @@ struct Reader {
 }  // namespace
 
 StateMachine StateMachine::Read(std::string name, const Value& file) {
-    file.AllowOnly({"parameters", "variants", "states", "transitions"});
+    file.AllowOnly({"parameters", "variants", "states", "transitions", "moreTransitions"});
     StateMachine machine{std::move(name)};
     Reader reader{machine};
     if (const auto parameters = file.Find("parameters")) {
@@ -148,7 +148,9 @@ StateMachine StateMachine::Read(std::string name, const Value& file) {
     if (states.empty()) file.Fail("an animator needs a state");
     for (const auto& [key, value] : states) machine.states.push_back({key});
     for (size_t i = 0; i < states.size(); ++i) reader.FillState(machine.states[i], states[i].second);
-    if (const auto transitions = file.Find("transitions")) {
+    for (const char* list : {"transitions", "moreTransitions"}) {
+        const auto transitions = file.Find(list);
+        if (!transitions) continue;
         for (const Value& transition : transitions->Items()) reader.AddTransition(transition);
     }
     return machine;

@@ -38,7 +38,9 @@ void UnlockSecondGameWhenDue() {
 void GamePlayController::ChangeMode(Mode mod, bool _hasWobbel) {
     if (GamePlayHelper::IsBossLevel()) {
         if (mod == Mode::Normal) GameManager::MusicAudio->Stop();
-        if (mod == Mode::Battle) PlayMusic(battleMusic);
+        // Every larva's death reports a battle, which must not take the tune back to its start.
+        const bool isPlaying = GameManager::MusicAudio->clip == battleMusic && GameManager::MusicAudio->isPlaying();
+        if (mod == Mode::Battle && !isPlaying) PlayMusic(battleMusic);
         return;
     }
     hasWobbel = _hasWobbel;

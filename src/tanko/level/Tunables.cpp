@@ -1,6 +1,6 @@
 #include "tanko/level/Tunables.h"
 
-#include "engine/core/Math.h"
+#include "engine/scene/Object.h"
 
 namespace Tanko {
 
@@ -18,6 +18,10 @@ Tunable Tunable::Switch(std::function<void()> action) {
             [action = std::move(action)](float value) {
                 if (value > 0) action();
             }};
+}
+
+Tunable ScaleOf(engine::Object& object) {
+    return {[&object] { return object.localScale().y; }, [&object](float value) { object.SetLocalScale(value); }};
 }
 
 Parameters ReadTunables(const Tunables& tunables) {

@@ -5,6 +5,10 @@
 
 #include "data/testing/Parameters.h"
 
+namespace engine {
+class Object;
+}
+
 namespace Tanko {
 
 /// One value that the developer tools can read and change: a field, or a pair of functions.
@@ -21,6 +25,9 @@ struct Tunable {
 
 /// In the order of the class's parameter array.
 using Tunables = std::vector<Tunable>;
+
+/// The same scale on both axes.
+Tunable ScaleOf(engine::Object& object);
 
 Parameters ReadTunables(const Tunables& tunables);
 /// Leaves alone the tunables whose entry is `keepParameter` or missing.

@@ -59,7 +59,11 @@ void PocketFishTankController::OnFirstFrame() {
     AddSavedMoney();
     AddSavedFood();
     Init();
-    if (enemiesSpawner) enemiesSpawner->Init();
+    subscriptions_.push_back(
+        enemiesSpawner->OnAlienButtonChanged.Subscribe([this](bool usable) { alienButton->interactable = usable; }));
+    subscriptions_.push_back(
+        enemiesSpawner->OnGunBubble.Subscribe([this](Vec2 at) { gunManager->CreateGunBubble(at); }));
+    enemiesSpawner->Init();
     isRestored_ = true;
 }
 
