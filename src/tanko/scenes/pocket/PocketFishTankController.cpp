@@ -140,8 +140,7 @@ void PocketFishTankController::WatchedAds() {
     _ShowHideWatchAdsSuccessfulPanel(true);
     _HideLoadingAdsPanel();
     _HideAdsErrorPanel();
-    if (!gunManager->_UpgradeGun()) {
-    }  // SPAWN
+    if (!gunManager->_UpgradeGun()) enemiesSpawner->SpawnEnemies_VirtualMode();
 }
 
 void PocketFishTankController::FailedLoadAds() {

@@ -112,7 +112,7 @@ void PocketFishTankController::AddSavedMoney() {
     if (!StoredTank().money) return;
     for (const auto& record : *StoredTank().money) {
         if (const auto drop = std::dynamic_pointer_cast<MoneyData_VirtualModeDropItem>(record)) {
-            // DROP
+            enemiesSpawner->AddSavedDropItemVirtualMode(*drop);
             continue;
         }
         const Template& kind = moneyPrefabs.at(Index(record->type));

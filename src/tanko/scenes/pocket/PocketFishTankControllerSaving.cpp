@@ -73,8 +73,7 @@ void PocketFishTankController::UpdatePocketFishSaveData(bool saveAlien) {
     GetMoneyData(*_SpecialMoney, tank);
     GetPetData(*_Pets, tank);
     GetPetData(*_Pets_Garvoth, tank);
-    if (saveAlien && enemiesSpawner) {
-    }  // ALIENS
+    if (saveAlien) tank.aliens = enemiesSpawner->GetAlienData();
     GameData::pocketFishData->tankData = std::move(tank);
 }
 
