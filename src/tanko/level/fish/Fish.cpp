@@ -117,7 +117,9 @@ void Fish::FindHemrick() {
         return;
     }
     canAutoChangeMovement = true;
-    myBody->velocity = DirectionTo(hemrick->object()) * speed * chaseFactor;
+    const Vec2 way = DirectionTo(hemrick->object());
+    Steer({way.x, FishMovement.y});
+    myBody->velocity = way * speed * chaseFactor;
 }
 
 Routine Fish::SpawnItem() {

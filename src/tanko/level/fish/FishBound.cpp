@@ -31,6 +31,7 @@ void FishBound::SetScale_minY(float scale) {
 
 void FishBound::SetScale_maxY(float scale) {
     scale_maxY = scale;
+    if (!colli) return;  // Its creation will work out the bound.
     maxY = Tank().tank_maxY - halfSize().y - boundOffset;
     if (scale < 1) maxY = minY + (maxY - minY) * scale;
 }

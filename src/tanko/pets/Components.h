@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tanko {
+
+void RegisterPetComponents();
+
+}  // namespace Tanko
