@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
-#include "tanko/aliens/Enemies.h"
+#include "tanko/aliens/FloorShooter.h"
 #include "tanko/level/GamePlayController.h"
 #include "tanko/level/GamePlayHelper.h"
 #include "tanko/level/fish/Fish.h"

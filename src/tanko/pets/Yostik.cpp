@@ -5,7 +5,7 @@
 #include "engine/physics/Body.h"
 #include "tanko/aliens/DravolothSeparatedHead.h"
 #include "tanko/aliens/Enemies.h"
-#include "tanko/aliens/ShieldZone.h"
+#include "tanko/aliens/Zones.h"
 #include "tanko/level/GamePlayController.h"
 #include "tanko/level/fish/GrowingFish.h"
 #include "tanko/pets/EscapePlanner.h"
