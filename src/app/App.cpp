@@ -9,6 +9,7 @@
 #include "shell/Shell.h"
 #include "tanko/aliens/Components.h"
 #include "tanko/level/Components.h"
+#include "tanko/pets/Components.h"
 #include "tanko/scenes/Components.h"
 #include "tanko/scenes/pocket/Components.h"
 
@@ -20,6 +21,7 @@ void RegisterComponents() {
     Tanko::RegisterLevelComponents();
     Tanko::RegisterAlienComponents();
     Tanko::RegisterSceneComponents();
+    Tanko::RegisterPetComponents();
     Tanko::RegisterPocketComponents();
     Gulpa::RegisterStageComponents();
     Gulpa::RegisterCreatureComponents();

@@ -306,7 +306,8 @@ public:
             std::ranges::copy(DropsWithin(1.5F), std::back_inserter(drops));
         }
         using enum MoneyType;
-        EXPECT_EQ(drops, upgraded ? std::vector(8, Gold) : std::vector({Diamond, Pearl, Diamond, Star, Treasure, Diamond}));
+        EXPECT_EQ(drops,
+                  upgraded ? std::vector(8, Gold) : std::vector({Diamond, Pearl, Diamond, Star, Treasure, Diamond}));
     }
 
     void GarvothSneezes() {
@@ -322,7 +323,8 @@ public:
         pet->delayAttackTime = engine::endless;
         Wait(7);
         const Ball& ball = *pet->ballPrefab->Get<Ball>();
-        EXPECT_EQ(alienHealth - alien->HP, upgraded ? Tuning(pet).attackNumber_Upgraded * ball.attackDamage_Upgraded : Tuning(pet).attackNumber * ball.attackDamage);
+        EXPECT_EQ(alienHealth - alien->HP, upgraded ? Tuning(pet).attackNumber_Upgraded * ball.attackDamage_Upgraded
+                                                    : Tuning(pet).attackNumber * ball.attackDamage);
         const auto marker = pet->targetEffect;
         EXPECT_LT(engine::Distance(marker->position(), alien->position()), 0.1);
         pet->object().Destroy();
@@ -352,14 +354,23 @@ public:
 
 TEST_P(PetEffectTest, DoesItsOwnThing) {
     using Test = PetEffectTest;
-    constexpr std::array checksByPet{&Test::BorrimRunsToCoins, &Test::QuessaGrowsPearls, &Test::DavloButts, &Test::MelbinBreeds, &Test::KettuFeedsTheHungry, &Test::OrnakFetchesCoins, &Test::LuppaSheds, &Test::TessikDrills, &Test::FolgarDrops, &Test::HemrickShelters, &Test::PavenaSings, &Test::DorbelSlows, &Test::YostikLeadsAway, &Test::HarroRunsTheShop, &Test::PertwickBounces, &Test::CorvaBats, &Test::ZidelBlasts, &Test::MovrikFences, &Test::LurennaRevives, &Test::KavimChanges, &Test::SollenPaysForMeals, &Test::GarvothSneezes, &Test::MippetThrows, &Test::EbrunPunches};
+    constexpr std::array checksByPet{
+        &Test::BorrimRunsToCoins,   &Test::QuessaGrowsPearls, &Test::DavloButts,      &Test::MelbinBreeds,
+        &Test::KettuFeedsTheHungry, &Test::OrnakFetchesCoins, &Test::LuppaSheds,      &Test::TessikDrills,
+        &Test::FolgarDrops,         &Test::HemrickShelters,   &Test::PavenaSings,     &Test::DorbelSlows,
+        &Test::YostikLeadsAway,     &Test::HarroRunsTheShop,  &Test::PertwickBounces, &Test::CorvaBats,
+        &Test::ZidelBlasts,         &Test::MovrikFences,      &Test::LurennaRevives,  &Test::KavimChanges,
+        &Test::SollenPaysForMeals,  &Test::GarvothSneezes,    &Test::MippetThrows,    &Test::EbrunPunches};
     OpenEmptyTank(upgraded);
     (this->*checksByPet.at(engine::Index(name)))();
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPets, PetEffectTest, testing::Combine(testing::ValuesIn(engine::ValuesOf<PetName>()), testing::Bool()), [](const auto& test) {
-    return std::string(engine::NameOf(std::get<PetName>(test.param))) + (std::get<bool>(test.param) ? "Upgraded" : "");
-});
+INSTANTIATE_TEST_SUITE_P(AllPets, PetEffectTest,
+                         testing::Combine(testing::ValuesIn(engine::ValuesOf<PetName>()), testing::Bool()),
+                         [](const auto& test) {
+                             return std::string(engine::NameOf(std::get<PetName>(test.param))) +
+                                    (std::get<bool>(test.param) ? "Upgraded" : "");
+                         });
 
 }  // namespace
 }  // namespace Tanko

@@ -162,7 +162,8 @@ TEST(EscapePlannerTest, FindsTheWayAlongTheWalls) {
         {"the lane down is blocked", {-4, 4}, {{-8, 4}, {-3, 1.4F}}, {{10, 4}}},
         {"both lanes are blocked, one only just", {-4, 4}, {{-9, 4}, {-3, 1.5F}}, {{-4, 5}, {10, 5}}},
     };
-    for (const Case& c : cases) EXPECT_EQ(EscapePlanner({{-10, -5}, {10, 5}}, c.yostik, c.aliens).Plan(), c.path) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(EscapePlanner({{-10, -5}, {10, 5}}, c.yostik, c.aliens).Plan(), c.path) << c.what;
 }
 
 }  // namespace

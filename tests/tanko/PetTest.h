@@ -37,7 +37,8 @@ protected:
     /// Starts a battle with an alien that stays where it is and eats nothing.
     Ref<Enemies> PlaceAlien(const std::string& name, Vec2 position) {
         Tank().currentMode = Mode::Battle;
-        const auto alien = Instantiate(Template::Load("_Tanko/Templates/Aliens/" + name), position, Tank()._Enemies).Get<Enemies>();
+        const auto alien =
+            Instantiate(Template::Load("_Tanko/Templates/Aliens/" + name), position, Tank()._Enemies).Get<Enemies>();
         alien->speed = 0;
         alien->maxHP = alienHealth;
         alien->delayEatingDuration = engine::endless;
@@ -57,7 +58,9 @@ protected:
         return before - alien->HP;
     }
 
-    bool Within(float seconds, const std::function<bool()>& condition) { return session().RunUntil(condition, seconds); }
+    bool Within(float seconds, const std::function<bool()>& condition) {
+        return session().RunUntil(condition, seconds);
+    }
 
     /// The kinds of the valuables that come into the container in that time. They are taken out as they come.
     std::vector<MoneyType> DropsWithin(float seconds, Ref<Object> container = Tank()._Coins) {

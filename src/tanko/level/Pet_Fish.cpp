@@ -37,8 +37,8 @@ void Pet_Fish::OnFirstFrame() {
 
 void Pet_Fish::DecideUpgrade() {
     const auto shifter = Tank().FindPet<Kavim>();
-    isUpgraded = GameData::playerData->upgradePet.at(engine::Index(petName)) &&
-                 (!shifter || shifter->IsUpgradeable(object()));
+    isUpgraded =
+        GameData::playerData->upgradePet.at(engine::Index(petName)) && (!shifter || shifter->IsUpgradeable(object()));
     myAni->SetBool("IsUpgraded", isUpgraded);
 }
 

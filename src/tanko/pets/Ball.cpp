@@ -21,12 +21,16 @@ constexpr float straighteningShare = 0.7F;  ///< With this share of the way left
 
 bool IsFarOutside(Vec2 point) {
     const GamePlayController& tank = Tank();
-    return !engine::Bounds{Vec2(tank.tank_minX, tank.tank_minY) - boundsMargin, Vec2(tank.tank_maxX, tank.tank_maxY) + boundsMargin}.Contains(point);
+    return !engine::Bounds{Vec2(tank.tank_minX, tank.tank_minY) - boundsMargin,
+                           Vec2(tank.tank_maxX, tank.tank_maxY) + boundsMargin}
+                .Contains(point);
 }
 
 }  // namespace
 
-void Ball::Describe(Schema<Ball>& schema) { ENGINE_FIELDS(schema, speed, speed_Upgraded, attackDamage, attackDamage_Upgraded); }
+void Ball::Describe(Schema<Ball>& schema) {
+    ENGINE_FIELDS(schema, speed, speed_Upgraded, attackDamage, attackDamage_Upgraded);
+}
 
 void Ball::ChangeParameter() {
     if (TestingController::instance) SetParameter(TestingController::instance->testingData->GetParameter_Ball());

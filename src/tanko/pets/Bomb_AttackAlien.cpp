@@ -14,10 +14,13 @@ constexpr float smokeSeconds = 0.5F;
 
 }  // namespace
 
-void Bomb_AttackAlien::Describe(Schema<Bomb_AttackAlien>& schema) { ENGINE_FIELDS(schema, speed, attackDamage, explodeClip, smokePrefab); }
+void Bomb_AttackAlien::Describe(Schema<Bomb_AttackAlien>& schema) {
+    ENGINE_FIELDS(schema, speed, attackDamage, explodeClip, smokePrefab);
+}
 
 void Bomb_AttackAlien::ChangeParameter() {
-    if (TestingController::instance) SetParameter(TestingController::instance->testingData->GetParameter_BombAttackAlien());
+    if (TestingController::instance)
+        SetParameter(TestingController::instance->testingData->GetParameter_BombAttackAlien());
 }
 
 void Bomb_AttackAlien::OnTriggerBegin(Collider& other) {

@@ -25,7 +25,8 @@ void Borrim::OnFirstFrame() {
 }
 
 void Borrim::FindCoins() {
-    targetCoin = Tank().currentMode == Mode::Battle ? Ref<Object>() : Targets::KeepOrNearestCoin(targetCoin, position());
+    targetCoin =
+        Tank().currentMode == Mode::Battle ? Ref<Object>() : Targets::KeepOrNearestCoin(targetCoin, position());
 }
 
 Routine Borrim::ChangedMovement(float /*time*/) {

@@ -7,7 +7,7 @@ namespace Tanko {
 /// Runs along the floor to the nearest coin and collects it.
 class Borrim : public Pet_Fish {
 public:
-    float velocity = -1;  ///< Its sideways direction, from -1 to 1.
+    float velocity = -1;                ///< Its sideways direction, from -1 to 1.
     float TimeChangeWhenSeenMoney = 0;  ///< Seconds between looks while it is after a coin.
     float speed_Upgrade = 0;
     bool SeenCoin = false;

@@ -33,7 +33,8 @@
 namespace Tanko {
 
 void RegisterPetComponents() {
-    engine::Register<Borrim, Quessa, Davlo, Melbin, Kettu, Ornak, Luppa, Tessik, Folgar, Hemrick, Pavena, Dorbel, Yostik, Harro, Pertwick, Corva, Zidel, Movrik, Lurenna, Kavim, Sollen, Garvoth, Mippet, Ebrun>();
+    engine::Register<Borrim, Quessa, Davlo, Melbin, Kettu, Ornak, Luppa, Tessik, Folgar, Hemrick, Pavena, Dorbel,
+                     Yostik, Harro, Pertwick, Corva, Zidel, Movrik, Lurenna, Kavim, Sollen, Garvoth, Mippet, Ebrun>();
     engine::Register<Ball, Bomb_AttackAlien, EbrunPunch, KavimTransformButton>();
 }
 

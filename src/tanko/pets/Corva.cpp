@@ -30,12 +30,14 @@ bool IsPushable(const Object& item) {
 
 void Corva::Describe(Schema<Corva>& schema) {
     schema.Extends<Pet_Fish>();
-    ENGINE_FIELDS(schema, delayTime, speed_Upgraded, pushMissileSpeedChange, pushMissileDuration, pushClip, pushMissileClip);
+    ENGINE_FIELDS(schema, delayTime, speed_Upgraded, pushMissileSpeedChange, pushMissileDuration, pushClip,
+                  pushMissileClip);
 }
 
 Tunables Corva::tunables() {
     const auto bound = Get<FishBound>();
-    const Tunable reach([bound] { return bound->GetScale_maxY(); }, [bound](float share) { bound->SetScale_maxY(share); });
+    const Tunable reach([bound] { return bound->GetScale_maxY(); },
+                        [bound](float share) { bound->SetScale_maxY(share); });
     // While Corva is being created, its bound may not be known yet.
     const Tunable guide = Tunable::Switch([this] { After(0, [this] { ShowGuideLine(); }); });
     return {speed, delayTime, speed_Upgraded, pushMissileSpeedChange, pushMissileDuration, reach, guide};
@@ -54,14 +56,17 @@ void Corva::OnFirstFrame() {
 void Corva::FindTarget() {
     if (target && target->position().y <= maxY && IsPushable(*target)) return;
     auto items = Targets::Pellets();
-    std::ranges::copy_if(Tank()._Coins->children(), std::back_inserter(items), [](const Ref<Object>& coin) { return IsPushable(*coin); });
+    std::ranges::copy_if(Tank()._Coins->children(), std::back_inserter(items),
+                         [](const Ref<Object>& coin) { return IsPushable(*coin); });
     target = Targets::Deepest(items);
 }
 
 void Corva::FindMissile_EnergyBall() {
     auto shots = Tank()._EnemyWeapons->children();
-    std::erase_if(shots, [](const Ref<Object>& shot) { return !shot->HasTag("Missile") && !shot->HasTag("EnergyBall"); });
-    target = Targets::Lowest(shots, [this](const Object& shot) { return shot.position().y < maxY ? DistanceTo(shot) : engine::endless; });
+    std::erase_if(shots,
+                  [](const Ref<Object>& shot) { return !shot->HasTag("Missile") && !shot->HasTag("EnergyBall"); });
+    target = Targets::Lowest(
+        shots, [this](const Object& shot) { return shot.position().y < maxY ? DistanceTo(shot) : engine::endless; });
     if (!target) target = Targets::Deepest(shots);
 }
 

@@ -15,7 +15,9 @@ public:
 
 protected:
     void OnFirstFrame() override;
-    Tunables tunables() override { return {speed, AttackDamage, delayAttackTime, speed_Upgrade, AttackDamage_Upgrade, delayAttackTime_Upgrade}; }
+    Tunables tunables() override {
+        return {speed, AttackDamage, delayAttackTime, speed_Upgrade, AttackDamage_Upgrade, delayAttackTime_Upgrade};
+    }
     void Movement() override;
     int strikeDamage() const override { return Buffed(AttackDamage); }
 };

@@ -20,7 +20,8 @@ constexpr float reachY = 0.5F;
 
 void Ebrun::Describe(Schema<Ebrun>& schema) {
     schema.Extends<Pet_Fish>();
-    ENGINE_FIELDS(schema, sleepEffect, punchClip, cooldownTime, sleepTime, cooldownTime_VirtualMode, sleepTime_VirtualMode, punchLimit);
+    ENGINE_FIELDS(schema, sleepEffect, punchClip, cooldownTime, sleepTime, cooldownTime_VirtualMode,
+                  sleepTime_VirtualMode, punchLimit);
     ENGINE_FIELDS(schema, delayAttackTime, speed_AttackMode, attackDamage, stunRate, stunDuration, isSleeping);
 }
 

@@ -35,7 +35,10 @@ public:
 
 protected:
     void OnFirstFrame() override;
-    Tunables tunables() override { return {speed, cooldownTime, sleepTime, punchLimit, DragSwitch(), delayAttackTime, attackDamage, stunRate, stunDuration}; }
+    Tunables tunables() override {
+        return {speed,           cooldownTime, sleepTime, punchLimit,  DragSwitch(),
+                delayAttackTime, attackDamage, stunRate,  stunDuration};
+    }
     void Movement() override;
     bool IsBusy() const override { return !isPunchable || target; }
 

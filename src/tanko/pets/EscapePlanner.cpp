@@ -1,6 +1,5 @@
 #include "tanko/pets/EscapePlanner.h"
 
-
 namespace Tanko {
 namespace {
 
@@ -17,7 +16,10 @@ bool IsTop(int area) { return area < 2; }
 }  // namespace
 
 EscapePlanner::EscapePlanner(engine::Bounds tank, Vec2 yostikPos, std::vector<Vec2> aliens)
-    : tank_(tank), yostikPos_(yostikPos), aliens_(std::move(aliens)), yostikArea_(GetCurrentArea(yostikPos)),
+    : tank_(tank),
+      yostikPos_(yostikPos),
+      aliens_(std::move(aliens)),
+      yostikArea_(GetCurrentArea(yostikPos)),
       inward_(IsLeft(yostikArea_) ? 1 : -1, IsTop(yostikArea_) ? -1 : 1) {}
 
 int EscapePlanner::GetCurrentArea(Vec2 pos) const {
@@ -38,7 +40,8 @@ std::vector<Vec2> EscapePlanner::Plan() const {
     if (aliens_.size() > 1) {
         if (const auto wall = AvoidEnemy_MoveToSpaceArea()) return {*wall};
     }
-    const Vec2 nearest = std::ranges::min(aliens_, {}, [this](Vec2 alien) { return engine::Distance(yostikPos_, alien); });
+    const Vec2 nearest =
+        std::ranges::min(aliens_, {}, [this](Vec2 alien) { return engine::Distance(yostikPos_, alien); });
     const int targetArea = GetCurrentArea(nearest);
     return UpdateNewPath(targetArea == yostikArea_ ? AvoidEnemy_SameArea(nearest) : Opposite(targetArea));
 }
@@ -55,16 +58,17 @@ std::optional<Vec2> EscapePlanner::AvoidEnemy_MoveToSpaceArea() const {
 
 bool EscapePlanner::AvoidEnemy_MoveToSpaceArea_X() const {
     return AliensIn(Beside(yostikArea_)) < AliensIn(yostikArea_) && std::ranges::none_of(aliens_, [this](Vec2 alien) {
-        const Vec2 ahead = (alien - yostikPos_) * inward_;
-        return ahead.x > 0 && std::abs(ahead.y) <= sidewaysLane;
-    });
+               const Vec2 ahead = (alien - yostikPos_) * inward_;
+               return ahead.x > 0 && std::abs(ahead.y) <= sidewaysLane;
+           });
 }
 
 bool EscapePlanner::AvoidEnemy_MoveToSpaceArea_Y() const {
-    return AliensIn(AboveOrBelow(yostikArea_)) < AliensIn(yostikArea_) && std::ranges::none_of(aliens_, [this](Vec2 alien) {
-        const Vec2 ahead = (alien - yostikPos_) * inward_;
-        return ahead.y > 0 && std::abs(ahead.x) <= uprightLane;
-    });
+    return AliensIn(AboveOrBelow(yostikArea_)) < AliensIn(yostikArea_) &&
+           std::ranges::none_of(aliens_, [this](Vec2 alien) {
+               const Vec2 ahead = (alien - yostikPos_) * inward_;
+               return ahead.y > 0 && std::abs(ahead.x) <= uprightLane;
+           });
 }
 
 int EscapePlanner::AvoidEnemy_SameArea(Vec2 targetPos) const {

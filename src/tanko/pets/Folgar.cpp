@@ -23,7 +23,8 @@ constexpr float bombLead = 0.5F;  ///< In front of it.
 void Folgar::Describe(Schema<Folgar>& schema) {
     schema.Extends<Pet_Fish>();
     ENGINE_FIELDS(schema, ItemHold, ItemHold_BattleMode, spawnItemClip, speed_BattleMode, attackDistance);
-    ENGINE_FIELDS(schema, dropItemTime, dropItemTime_Upgraded, dropItemTime_BattleMode, dropItemTimeMin_VirtualMode, dropItemTimeMax_VirtualMode);
+    ENGINE_FIELDS(schema, dropItemTime, dropItemTime_Upgraded, dropItemTime_BattleMode, dropItemTimeMin_VirtualMode,
+                  dropItemTimeMax_VirtualMode);
 }
 
 void Folgar::OnFirstFrame() {
@@ -38,7 +39,8 @@ void Folgar::OnFirstFrame() {
 
 float Folgar::DrawDropTime() const {
     if (isBattleMode) return dropItemTime_BattleMode;
-    return isVirtualMode ? engine::Random::Float(dropItemTimeMin_VirtualMode, dropItemTimeMax_VirtualMode) : dropItemTime;
+    return isVirtualMode ? engine::Random::Float(dropItemTimeMin_VirtualMode, dropItemTimeMax_VirtualMode)
+                         : dropItemTime;
 }
 
 Routine Folgar::SpawnItem() {

@@ -21,7 +21,9 @@ public:
 
 protected:
     void OnFirstFrame() override;
-    Tunables tunables() override { return {speed, dropItemTime, speed_BattleMode, dropItemTime_BattleMode, attackDistance, dropItemTime_Upgraded}; }
+    Tunables tunables() override {
+        return {speed, dropItemTime, speed_BattleMode, dropItemTime_BattleMode, attackDistance, dropItemTime_Upgraded};
+    }
     void Movement() override;
     bool IsBusy() const override { return isBattleMode && target; }
     bool AnswerPunch() override { return CutShort(currentDropItemTime); }

@@ -20,7 +20,8 @@ constexpr float shakeStrength = 1;
 
 void Garvoth::Describe(Schema<Garvoth>& schema) {
     schema.Extends<Pet_Fish>();
-    ENGINE_FIELDS(schema, sneezeClip, ItemHold, dropItemTime, checkAlienWeaponDuration, pizzaRate, pizzaFlySpeed, timeAttackPostponed, postponeSuccessRate, attackDamage);
+    ENGINE_FIELDS(schema, sneezeClip, ItemHold, dropItemTime, checkAlienWeaponDuration, pizzaRate, pizzaFlySpeed,
+                  timeAttackPostponed, postponeSuccessRate, attackDamage);
 }
 
 void Garvoth::OnFirstFrame() {
@@ -58,7 +59,8 @@ bool Garvoth::CounterWeaponSkill() const {
 bool Garvoth::Counter(const Object& weapon) const {
     if (weapon.HasTag("Missile")) return weapon.Get<Missile>()->ActiveGarvothSkill(attackDamage);
     if (weapon.HasTag("EnergyBall")) return weapon.Get<EnergyBall>()->ActiveGarvothSkill(attackDamage);
-    return weapon.HasTag("Pizza") && engine::Random::Value() <= pizzaRate && weapon.Get<Pizza>()->ActiveGarvothSkill(pizzaFlySpeed);
+    return weapon.HasTag("Pizza") && engine::Random::Value() <= pizzaRate &&
+           weapon.Get<Pizza>()->ActiveGarvothSkill(pizzaFlySpeed);
 }
 
 void Garvoth::Sneeze() {

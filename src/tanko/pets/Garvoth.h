@@ -23,7 +23,10 @@ public:
 
 protected:
     void OnFirstFrame() override;
-    Tunables tunables() override { return {speed, dropItemTime, timeAttackPostponed, postponeSuccessRate, pizzaRate, pizzaFlySpeed, attackDamage, checkAlienWeaponDuration}; }
+    Tunables tunables() override {
+        return {speed,     dropItemTime,  timeAttackPostponed, postponeSuccessRate,
+                pizzaRate, pizzaFlySpeed, attackDamage,        checkAlienWeaponDuration};
+    }
 
 private:
     Routine SpawnItem();

@@ -18,7 +18,8 @@ bool IsVacant(const Ref<Fish>& slot) { return !slot || slot->IsDead; }
 
 std::vector<Ref<Fish>> UnclaimedFish() {
     auto all = Tank()._Fishes->GetAllInChildren<Fish>();
-    std::erase_if(all, [](const Ref<Fish>& fish) { return fish->IsDead || fish->hemrick || fish->object().isDoomed(); });
+    std::erase_if(all,
+                  [](const Ref<Fish>& fish) { return fish->IsDead || fish->hemrick || fish->object().isDoomed(); });
     return all;
 }
 
@@ -52,7 +53,8 @@ void Hemrick::FindFishes() {
         auto slot = std::ranges::find_if(targets, IsVacant);
         if (slot == targets.end()) {
             const float distance = DistanceTo(fish->object());
-            slot = std::ranges::find_if(targets, [&](const Ref<Fish>& held) { return DistanceTo(held->object()) > distance; });
+            slot = std::ranges::find_if(targets,
+                                        [&](const Ref<Fish>& held) { return DistanceTo(held->object()) > distance; });
         }
         if (slot != targets.end()) *slot = fish;
     }

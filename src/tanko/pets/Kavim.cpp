@@ -28,7 +28,8 @@ bool LivesOnFloor(PetName pet) {
 
 void Kavim::Describe(Schema<Kavim>& schema) {
     schema.Extends<Pet_Fish>();
-    ENGINE_FIELDS(schema, kavimBody, kavimTextAni, currentForm, disableButtonTime, disableButtonTime_Upgraded, transformClip);
+    ENGINE_FIELDS(schema, kavimBody, kavimTextAni, currentForm, disableButtonTime, disableButtonTime_Upgraded,
+                  transformClip);
 }
 
 void Kavim::OnFirstFrame() {
@@ -91,7 +92,8 @@ Routine Kavim::ForceUndoTransform() {
 
 Routine Kavim::TakeForm(PetName newForm) {
     myAni->SetTrigger("Transform");
-    if (currentForm == PetName::Kavim && (LivesOnFloor(newForm) || newForm == PetName::Corva)) SinkToFloor(object(), newForm);
+    if (currentForm == PetName::Kavim && (LivesOnFloor(newForm) || newForm == PetName::Corva))
+        SinkToFloor(object(), newForm);
     co_await engine::Seconds(foldSeconds);
 
     engine::Tween::KillAll(object());

@@ -14,7 +14,8 @@ constexpr int commonItems = 3;
 
 void Luppa::Describe(Schema<Luppa>& schema) {
     schema.Extends<Pet_Fish>();
-    ENGINE_FIELDS(schema, ItemHold, dropItemMin, dropItemMax, dropItemMin_Upgrade, dropItemMax_Upgrade, dropItemMin_VirtualMode, dropItemMax_VirtualMode, specialDropChance);
+    ENGINE_FIELDS(schema, ItemHold, dropItemMin, dropItemMax, dropItemMin_Upgrade, dropItemMax_Upgrade,
+                  dropItemMin_VirtualMode, dropItemMax_VirtualMode, specialDropChance);
 }
 
 void Luppa::OnFirstFrame() {
@@ -45,7 +46,8 @@ int Luppa::ChooseItem() {
     ++spawnItemCount;
     const bool isRare = specialDropChance != 0 && spawnItemCount % specialDropChance == 0;
     // The two rare items take turns.
-    return isRare ? commonItems + std::abs(spawnItemCount / specialDropChance) % 2 : engine::Random::Int(0, commonItems);
+    return isRare ? commonItems + std::abs(spawnItemCount / specialDropChance) % 2
+                  : engine::Random::Int(0, commonItems);
 }
 
 }  // namespace Tanko

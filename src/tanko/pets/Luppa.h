@@ -19,7 +19,9 @@ public:
 
 protected:
     void OnFirstFrame() override;
-    Tunables tunables() override { return {speed, dropItemMin, dropItemMax, dropItemMin_Upgrade, dropItemMax_Upgrade, specialDropChance}; }
+    Tunables tunables() override {
+        return {speed, dropItemMin, dropItemMax, dropItemMin_Upgrade, dropItemMax_Upgrade, specialDropChance};
+    }
     bool AnswerPunch() override { return CutShort(currentDropItemTime); }
 
 private:

@@ -33,8 +33,11 @@ void Melbin::OnFirstFrame() {
 }
 
 bool Melbin::CheckGuppyNumber_VirtualMode() const {
-    const auto isOrdinaryGuppy = [](const Ref<Fish>& fish) { return fish->fishName == FishName::Guppy && !fish->virtualFishData; };
-    return Tank().currentMode == Mode::Normal && std::ranges::count_if(Tank()._Fishes->GetAllInChildren<Fish>(), isOrdinaryGuppy) < guppyRequested;
+    const auto isOrdinaryGuppy = [](const Ref<Fish>& fish) {
+        return fish->fishName == FishName::Guppy && !fish->virtualFishData;
+    };
+    return Tank().currentMode == Mode::Normal &&
+           std::ranges::count_if(Tank()._Fishes->GetAllInChildren<Fish>(), isOrdinaryGuppy) < guppyRequested;
 }
 
 Routine Melbin::WaitForRoom() const {

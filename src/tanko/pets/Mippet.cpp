@@ -20,7 +20,8 @@ constexpr int upgradedStartPoints = 3;
 
 void Mippet::Describe(Schema<Mippet>& schema) {
     schema.Extends<Pet_Fish>();
-    ENGINE_FIELDS(schema, ballPrefab, attackNumber, attackNumber_Upgraded, delayAttackTime, attackClip, targetEffect, ballPos);
+    ENGINE_FIELDS(schema, ballPrefab, attackNumber, attackNumber_Upgraded, delayAttackTime, attackClip, targetEffect,
+                  ballPos);
 }
 
 void Mippet::OnFirstFrame() {
@@ -33,7 +34,8 @@ void Mippet::FindEnemy() { target = Targets::KeepOrFirstAlien(target); }
 void Mippet::FindEnemy_Upgraded() {
     if (Targets::TargetAvailable(target) && !Targets::IsWalker(*target)) return;
     const auto aliens = Targets::Aliens();
-    target = Targets::Lowest(aliens, [this](const Object& alien) { return Targets::IsWalker(alien) ? engine::endless : DistanceTo(alien); });
+    target = Targets::Lowest(
+        aliens, [this](const Object& alien) { return Targets::IsWalker(alien) ? engine::endless : DistanceTo(alien); });
     if (!target) target = Targets::Nearest(aliens, position());
 }
 
@@ -71,7 +73,9 @@ Routine Mippet::StartThrowBall() {
     for (int i = 0; i < attackNumber; ++i) {
         co_await engine::Seconds(i == 0 ? windUpSeconds : ballInterval);
         const Vec2 hand = ballPos.at(engine::Random::Int(0, isUpgraded ? upgradedStartPoints : plainStartPoints));
-        Instantiate(ballPrefab, object().worldPose().Point(hand)).Get<Ball>()->Init(target, GetBallMovementOffset(i), movrikBuff, isUpgraded);
+        Instantiate(ballPrefab, object().worldPose().Point(hand))
+            .Get<Ball>()
+            ->Init(target, GetBallMovementOffset(i), movrikBuff, isUpgraded);
         GamePlayHelper::PlaySound(attackClip);
     }
     Hold(Attacked, std::max(delayAttackTime - windUpSeconds, 0.0F));

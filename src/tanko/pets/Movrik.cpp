@@ -20,7 +20,8 @@ constexpr float buffInterval = 0.05F;
 
 void Movrik::Describe(Schema<Movrik>& schema) {
     schema.Extends<ContactFighter>();
-    ENGINE_FIELDS(schema, AttackDamage, isHungry, hungryTime, speed_Upgraded, damageBuff, eatClip, swordAppearClip, activeSkillClip);
+    ENGINE_FIELDS(schema, AttackDamage, isHungry, hungryTime, speed_Upgraded, damageBuff, eatClip, swordAppearClip,
+                  activeSkillClip);
 }
 
 Tunables Movrik::tunables() {

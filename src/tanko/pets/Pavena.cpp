@@ -29,7 +29,8 @@ void Pavena::OnFirstFrame() {
 
 Routine Pavena::Sing() {
     for (;;) {
-        currentDelayTime = isVirtualMode ? engine::Random::Float(delayTimeMin_VirtualMode, delayTimeMax_VirtualMode) : delayTime;
+        currentDelayTime =
+            isVirtualMode ? engine::Random::Float(delayTimeMin_VirtualMode, delayTimeMax_VirtualMode) : delayTime;
         co_await CountDown(currentDelayTime);
         while (Tank().currentMode != Mode::Normal) co_await engine::Seconds(calmCheckInterval);
         myAni->SetTrigger("Sing");
@@ -44,7 +45,9 @@ Routine Pavena::Sing() {
 
 void Pavena::SendNote(const Template& look) {
     Object& sent = Instantiate(look, position());
-    engine::Tween::Move(sent, position() + Vec2(facesLeft() ? 1 : -1, 1), noteSeconds).OnComplete([&sent] { sent.Destroy(); });
+    engine::Tween::Move(sent, position() + Vec2(facesLeft() ? 1 : -1, 1), noteSeconds).OnComplete([&sent] {
+        sent.Destroy();
+    });
 }
 
 }  // namespace Tanko

@@ -28,7 +28,8 @@ bool CanBeFlung(const Object& candidate) {
 
 void Pertwick::Describe(Schema<Pertwick>& schema) {
     schema.Extends<Pet_Fish>();
-    ENGINE_FIELDS(schema, delayTime, delayAttackTime, alienFlyTime, alienStunDuration, speed_Upgraded, attackDamage, pushClip, stunUpClip, stunDownClip);
+    ENGINE_FIELDS(schema, delayTime, delayAttackTime, alienFlyTime, alienStunDuration, speed_Upgraded, attackDamage,
+                  pushClip, stunUpClip, stunDownClip);
 }
 
 void Pertwick::OnFirstFrame() {
@@ -58,7 +59,9 @@ void Pertwick::ChooseDirection() {
     if (isUpgraded && !attacked) FindEnemy();
     Ref<Object> goal = targetAlien;
     if (!goal && isActive && !InBattle()) {
-        goal = Targets::Lowest(Tank()._Fishes->children(), [](const Object& fish) { return CanBeFlung(fish) ? fish.position().y : engine::endless; });
+        goal = Targets::Lowest(Tank()._Fishes->children(), [](const Object& fish) {
+            return CanBeFlung(fish) ? fish.position().y : engine::endless;
+        });
     }
     FishMovement.x = goal ? engine::Normalized({goal->position().x - position().x, 0}).x : engine::Random::Float(-1, 1);
 }
@@ -74,7 +77,8 @@ void Pertwick::OnTriggerStay(Collider& other) {
 
 void Pertwick::ThrowAlien(Collider& other) {
     const auto walker = Targets::AlienOfZone(other).As<FloorShooter>();
-    if (!walker || !walker->Stun(alienFlyTime, alienStunDuration, stunUpClip, stunDownClip, Buffed(attackDamage))) return;
+    if (!walker || !walker->Stun(alienFlyTime, alienStunDuration, stunUpClip, stunDownClip, Buffed(attackDamage)))
+        return;
     myAni->SetTrigger("PushFish");
     targetAlien = {};
     Hold(attacked, delayAttackTime);

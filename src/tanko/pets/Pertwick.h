@@ -23,7 +23,9 @@ public:
 protected:
     void OnFirstFrame() override;
     void OnTriggerStay(Collider& other) override;
-    Tunables tunables() override { return {speed, delayTime, delayAttackTime, alienFlyTime, alienStunDuration, attackDamage, speed_Upgraded}; }
+    Tunables tunables() override {
+        return {speed, delayTime, delayAttackTime, alienFlyTime, alienStunDuration, attackDamage, speed_Upgraded};
+    }
     Routine ChangedMovement(float time) override;
     void Movement() override;
 

@@ -15,7 +15,8 @@ constexpr float quickPearlSeconds = 0.3F;
 
 void Quessa::Describe(Schema<Quessa>& schema) {
     schema.Extends<Pet_Fish>();
-    ENGINE_FIELDS(schema, timePearl, timePearl_Upgrade, timePearlVirtualMode_Min, timePearlVirtualMode_Max, hadPearl, Pearls, openClip, closeClip);
+    ENGINE_FIELDS(schema, timePearl, timePearl_Upgrade, timePearlVirtualMode_Min, timePearlVirtualMode_Max, hadPearl,
+                  Pearls, openClip, closeClip);
 }
 
 void Quessa::OnFirstFrame() {
@@ -25,7 +26,8 @@ void Quessa::OnFirstFrame() {
 }
 
 Routine Quessa::CreatePearl(float time) {
-    if (isVirtualMode && !hadCollected) time = engine::Random::Float(timePearlVirtualMode_Min, timePearlVirtualMode_Max);
+    if (isVirtualMode && !hadCollected)
+        time = engine::Random::Float(timePearlVirtualMode_Min, timePearlVirtualMode_Max);
     co_await engine::Seconds(time);
     GamePlayHelper::PlaySound(openClip);
     myAni->SetBool("ShowPearl", true);

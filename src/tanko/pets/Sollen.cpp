@@ -18,13 +18,22 @@ enum Item : std::size_t { treasure, diamond, pearl, star };
 
 void Sollen::Describe(Schema<Sollen>& schema) {
     schema.Extends<Pet_Fish>();
-    ENGINE_FIELDS(schema, ItemHold, hungryTime, hungryTime_Upgraded, hungryTime_VirtualMode, hungryTime_Upgraded_VirtualMode, isHungry, eatClip);
-    ENGINE_FIELDS(schema, feedFoodNumber, feedFoodNumber_Upgraded, feedFoodNumber_VirtualMode, feedFoodNumber_Upgraded_VirtualMode);
-    ENGINE_FIELDS(schema, specialDropChance_Treasure, specialDropChance_Pearl, specialDropChance_Diamond, specialDropChance_Star, dropRate_Upgraded);
+    ENGINE_FIELDS(schema, ItemHold, hungryTime, hungryTime_Upgraded, hungryTime_VirtualMode,
+                  hungryTime_Upgraded_VirtualMode, isHungry, eatClip);
+    ENGINE_FIELDS(schema, feedFoodNumber, feedFoodNumber_Upgraded, feedFoodNumber_VirtualMode,
+                  feedFoodNumber_Upgraded_VirtualMode);
+    ENGINE_FIELDS(schema, specialDropChance_Treasure, specialDropChance_Pearl, specialDropChance_Diamond,
+                  specialDropChance_Star, dropRate_Upgraded);
 }
 
 Tunables Sollen::tunables() {
-    Tunables all{speed, hungryTime, specialDropChance_Treasure, specialDropChance_Pearl, specialDropChance_Diamond, specialDropChance_Star, hungryTime_Upgraded};
+    Tunables all{speed,
+                 hungryTime,
+                 specialDropChance_Treasure,
+                 specialDropChance_Pearl,
+                 specialDropChance_Diamond,
+                 specialDropChance_Star,
+                 hungryTime_Upgraded};
     all.insert(all.end(), dropRate_Upgraded.begin(), dropRate_Upgraded.end());
     return all;
 }

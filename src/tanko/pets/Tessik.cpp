@@ -36,7 +36,9 @@ Routine Tessik::ChangedMovement(float time) {
 }
 
 void Tessik::FindEnemy() {
-    const auto isInReach = [this] { return target->position().y - target->Get<Collider>()->bounds().extents().y <= maxY; };
+    const auto isInReach = [this] {
+        return target->position().y - target->Get<Collider>()->bounds().extents().y <= maxY;
+    };
     if (Targets::TargetAvailable(target) && (isUpgraded || isInReach())) return;
     target = isUpgraded ? Targets::Nearest(Targets::Aliens(), position()) : Targets::Deepest(Targets::Aliens());
 }

@@ -16,7 +16,9 @@ public:
 
 protected:
     void OnFirstFrame() override;
-    Tunables tunables() override { return {speed, attackDamage, delayAttackTime, speed_Upgrade, attackDamage_Upgrade, delayAttackTime_Upgrade}; }
+    Tunables tunables() override {
+        return {speed, attackDamage, delayAttackTime, speed_Upgrade, attackDamage_Upgrade, delayAttackTime_Upgrade};
+    }
     Routine ChangedMovement(float time) override;
     void Movement() override;
     int strikeDamage() const override { return Buffed(attackDamage); }

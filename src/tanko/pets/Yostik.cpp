@@ -36,7 +36,8 @@ void Yostik::Describe(Schema<Yostik>& schema) {
 }
 
 Tunables Yostik::tunables() {
-    return {speed, Tunable::SizeOf(shieldZone->object().Child(0)), shieldZone->rotateSpeed, shieldZone->activeDuration, shieldZone->inactiveDuration};
+    return {speed, Tunable::SizeOf(shieldZone->object().Child(0)), shieldZone->rotateSpeed, shieldZone->activeDuration,
+            shieldZone->inactiveDuration};
 }
 
 void Yostik::OnFirstFrame() {

@@ -34,7 +34,8 @@ bool PearlsAreCollected() {
 
 void Zidel::Describe(Schema<Zidel>& schema) {
     schema.Extends<Pet_Fish>();
-    ENGINE_FIELDS(schema, ItemHold, collectModePearl, lightning, fullChargeClip, levelUpClip, releasePowerClip, effectColor, effect);
+    ENGINE_FIELDS(schema, ItemHold, collectModePearl, lightning, fullChargeClip, levelUpClip, releasePowerClip,
+                  effectColor, effect);
     ENGINE_FIELDS(schema, level, rechargeTime, delayAttackTime, recoveryTime, alienSpeedChange, AttackDamage);
 }
 

@@ -32,7 +32,9 @@ public:
 protected:
     void OnFirstFrame() override;
     void OnTriggerStay(Collider& other) override;
-    Tunables tunables() override { return {speed, rechargeTime, delayAttackTime, AttackDamage, recoveryTime, alienSpeedChange, DragSwitch()}; }
+    Tunables tunables() override {
+        return {speed, rechargeTime, delayAttackTime, AttackDamage, recoveryTime, alienSpeedChange, DragSwitch()};
+    }
     bool AnswerPunch() override;
 
 private:
