@@ -107,21 +107,6 @@ public:
     }
 
 private:
-    static JsonTree WithParameters(JsonTree object, const JsonTree& given, const std::string& where) {
-        JsonTree values = object.value("params", JsonTree::object());
-        object.erase("params");
-        for (const auto& [key, value] : given.items()) {
-            if (values.contains(key)) {
-                values[key] = value;
-            } else if (object.contains("extends")) {
-                object["with"][key] = value;
-            } else {
-                Fail(where, "has no parameter \"" + key + "\"");
-            }
-        }
-        return values.empty() ? object : Substitute(object, values);
-    }
-
     JsonTree Expand(const JsonTree& object, const std::string& where) {
         JsonTree result = JsonTree::object();
         if (object.contains("extends")) {
@@ -236,6 +221,21 @@ private:
 };
 
 }  // namespace
+
+JsonTree WithParameters(JsonTree object, const JsonTree& given, const std::string& where) {
+    JsonTree values = object.value("params", JsonTree::object());
+    object.erase("params");
+    for (const auto& [key, value] : given.items()) {
+        if (values.contains(key)) {
+            values[key] = value;
+        } else if (object.contains("extends")) {
+            object["with"][key] = value;
+        } else {
+            Fail(where, "has no parameter \"" + key + "\"");
+        }
+    }
+    return values.empty() ? object : Substitute(object, values);
+}
 
 std::shared_ptr<const JsonTree> ExpandObjectFile(const std::string& name) {
     const std::scoped_lock lock(mutex);

@@ -18,6 +18,8 @@ Value ValueOf(JsonTree tree, std::string where);
 /// Tables merge key by key and null removes a key; anything else replaces.
 void MergeTables(JsonTree& base, const JsonTree& changes);
 
+/// A file's tree with its "params" filled in. What is `given` beyond them goes on to the file that it extends.
+JsonTree WithParameters(JsonTree object, const JsonTree& given, const std::string& where);
 /// A scene or template file with its bases, parameters, repeats and overrides worked in. Safe from any thread.
 std::shared_ptr<const JsonTree> ExpandObjectFile(const std::string& name);
 void ForgetExpandedFiles();

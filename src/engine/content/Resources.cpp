@@ -35,13 +35,17 @@ std::vector<std::string> List(const std::string& folder, std::string_view ending
     return names;
 }
 
-JsonTree ReadExtended(const std::string& name, int depth) {
+JsonTree ReadExtended(const std::string& name, const JsonTree& given, int depth) {
     const std::string file = name + ".json";
     JsonTree tree = ParseJsonFile(Resources::ContentPath(file), file);
-    if (!tree.is_object() || !tree.contains("extends")) return tree;
+    if (!tree.is_object()) return tree;
+    tree = WithParameters(std::move(tree), given, file);
+    if (!tree.contains("extends")) return tree;
     if (depth > deepestInheritance) throw ContentError(file + ": extends itself");
-    JsonTree base = ReadExtended(ValueOf(tree, file)["extends"].Text(), depth + 1);
+    JsonTree base =
+        ReadExtended(ValueOf(tree, file)["extends"].Text(), tree.value("with", JsonTree::object()), depth + 1);
     tree.erase("extends");
+    tree.erase("with");
     MergeTables(base, tree);
     return base;
 }
@@ -77,7 +81,7 @@ std::string Resources::BakedPath(std::string_view file) { return bakedFolder + "
 std::optional<std::string> Resources::Xml(std::string_view name) { return ReadFile(ContentPath(name) + ".xml"); }
 
 Value Resources::Json(std::string_view name) {
-    return ValueOf(ReadExtended(std::string(name), 0), std::string(name) + ".json");
+    return ValueOf(ReadExtended(std::string(name), JsonTree::object(), 0), std::string(name) + ".json");
 }
 
 Value Resources::BakedJson(std::string_view name) {
