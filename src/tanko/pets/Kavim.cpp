@@ -122,6 +122,7 @@ void Kavim::SinkToFloor(Object& pet, PetName form) const {
 }
 
 void Kavim::PutLabelOn(const Object& wearer) const {
+    kavimTextAni->SetBool("Disguised", kavimBody != &wearer);
     kavimTextAni->Get<engine::SpriteRenderer>()->sortingLayer = wearer.Get<engine::SpriteRenderer>()->sortingLayer;
 }
 

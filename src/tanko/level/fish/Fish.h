@@ -134,7 +134,6 @@ private:
     Routine DeplayBeforeDie(float time);
     Routine SawPizzaAnimation(float duration);
     Routine DelayEachAttack(float time);
-    static bool TargetAvailable(Ref<Object> alien);
 
     std::optional<float> speedBeforePause_;
 };

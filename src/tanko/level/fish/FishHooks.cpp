@@ -1,11 +1,12 @@
 #include "data/tanko/PocketFishData.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Body.h"
-#include "tanko/aliens/Dravoloth.h"
+#include "tanko/aliens/Enemies.h"
 #include "tanko/aliens/Pizza.h"
 #include "tanko/level/GamePlayController.h"
 #include "tanko/level/GamePlayHelper.h"
 #include "tanko/level/fish/Fish.h"
+#include "tanko/pets/Targets.h"
 
 namespace Tanko {
 namespace {
@@ -146,22 +147,13 @@ void Fish::BitePizza(Collider& other) {
     RandomMovement();
 }
 
-bool Fish::TargetAvailable(Ref<Object> alien) {
-    if (!alien || !alien->active()) return false;
-    const auto enemy = alien->Get<Enemies>();
-    return enemy && enemy->CanPetAttack();
-}
-
 void Fish::FindEnemy() {
     canAutoChangeMovement = false;
-    for (Ref<Object> alien : Tank()._Enemies->children()) {
-        if (const auto boss = alien->Get<Dravoloth>()) alien = boss->GetCurrentHead();
-        if (!TargetAvailable(alien)) continue;
-        target = alien;
-        if (engine::Distance(position(), alien->position()) > biteReach) {
-            Steer(DirectionTo(*alien) * (attackSpeed / speed / chaseFactor));
-        }
-        return;
+    const auto aliens = Targets::Aliens();
+    if (aliens.empty()) return;
+    target = aliens.front();
+    if (engine::Distance(position(), target->position()) > biteReach) {
+        Steer(DirectionTo(*target) * (attackSpeed / speed / chaseFactor));
     }
 }
 
