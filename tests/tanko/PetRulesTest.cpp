@@ -1,4 +1,5 @@
 #include "PetTest.h"
+#include "PocketTest.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tanko/aliens/Zones.h"
 #include "tanko/level/Behaviours.h"
@@ -6,6 +7,7 @@
 #include "tanko/pets/Davlo.h"
 #include "tanko/pets/Ebrun.h"
 #include "tanko/pets/EscapePlanner.h"
+#include "tanko/pets/Harro.h"
 #include "tanko/pets/Hemrick.h"
 #include "tanko/pets/Kavim.h"
 #include "tanko/pets/Melbin.h"
@@ -142,6 +144,23 @@ TEST_F(PetTest, EveryTunableCanBeWrittenAndReadBackOrKept) {
         EXPECT_EQ(static_cast<bool>(pet->Get<DraggableObject>()), name == PetName::Zidel || name == PetName::Ebrun);
     }
     Wait(1);
+}
+
+using PocketPetTest = PocketTest;
+
+TEST_F(PocketPetTest, EveryPetLivesInThePocketTankWhereMelbinKeepsOneGuppy) {
+    GameData::playerData->upgradePet.fill(true);
+    GameData::selectedPets = engine::ValuesOf<PetName>();
+    Own(FishName::Guppy);
+    Open("Main");
+    Wait(3.5F * (Tank().FindPet<Melbin>()->delayTime + Tank().FindPet<Melbin>()->breedTime));
+    EXPECT_EQ(Tank()._Fishes->GetAllInChildren<Fish>().size(), 2U);
+
+    Tank().FindPet<Harro>()->object().Destroy();  // There is no shop to lock again.
+    Press("KavimButton");
+    Press("LuppaForm");
+    Wait(1);
+    EXPECT_EQ(Tank().FindPet<Kavim>()->currentForm, PetName::Luppa);
 }
 
 TEST(EscapePlannerTest, FindsTheWayAlongTheWalls) {
