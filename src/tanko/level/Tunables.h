@@ -21,8 +21,6 @@ struct Tunable {
     Tunable(std::function<float()> getter, std::function<void(float)> setter);
     /// Reads as 0, and acts when it is given a positive value.
     static Tunable Switch(std::function<void()> action);
-    /// An object's scale, the same along both axes.
-    static Tunable SizeOf(engine::Object& object);
 };
 
 /// In the order of the class's parameter array.

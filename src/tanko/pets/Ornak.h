@@ -21,7 +21,7 @@ public:
 protected:
     void OnFirstFrame() override;
     void OnTriggerBegin(Collider& other) override;
-    Tunables tunables() override { return {speed, Tunable::SizeOf(*attractZone), attractDuration}; }
+    Tunables tunables() override { return {speed, ScaleOf(*attractZone), attractDuration}; }
     void _UpdateScale(float /*tempX*/) override {}
     void Movement() override;
     bool IsBusy() const override { return static_cast<bool>(targetCoin); }

@@ -36,7 +36,7 @@ void Yostik::Describe(Schema<Yostik>& schema) {
 }
 
 Tunables Yostik::tunables() {
-    return {speed, Tunable::SizeOf(shieldZone->object().Child(0)), shieldZone->rotateSpeed, shieldZone->activeDuration,
+    return {speed, ScaleOf(shieldZone->object().Child(0)), shieldZone->rotateSpeed, shieldZone->activeDuration,
             shieldZone->inactiveDuration};
 }
 
