@@ -90,7 +90,7 @@ TEST_F(GulpaMenusTest, TheNinthLevelOffersTankoAndTheSwitchWorksBothWays) {
     session().Script("until text \"New game unlocked!\" 1\npress Later");
     OpenMap(9);
     session().Script("press \"Play Tanko\"\nuntil scene Tanko_MainMenu_Original");
-    GameMergeManager::ChangeGame(false);
+    session().Press("Play Gulpa");
     session().WaitForScene("Gulpa_MainMenu");
     EXPECT_FALSE(Shows("New game unlocked!"));
     session().Script("press \"Play Tanko\"\nuntil scene Tanko_MainMenu_Original");

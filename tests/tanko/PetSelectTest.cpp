@@ -176,7 +176,8 @@ TEST_F(PetSelectTest, TheUpgradeTutorialComesBackUntilBorrimIsUpgraded) {
              {std::pair{"BorrimButton", "Row1/Borrim"}, {"UpgradeButton", "Buttons1/Upgrade"}}) {
             session().Run(1.1F);
             EXPECT_LT(engine::Distance(Named(copy).position(), Named(real).position()), 0.01);
-            EXPECT_LT(engine::Distance(Named("Pointer").position(), Named(real).position() + Vec2(1, -1)), 0.1);
+            EXPECT_LT(engine::Distance(Named("Pointer").position(), Named(copy).Child(0).position() + Vec2(1, -1)),
+                      0.01);
             session().Press(copy);
         }
         Script("until text \"Roller skates\" 1\npress _UpgradeBorrim\nwait 1.1");

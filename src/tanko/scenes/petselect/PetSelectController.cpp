@@ -35,7 +35,7 @@ void PetSelectController::Describe(Schema<PetSelectController>& schema) {
     ENGINE_FIELDS(schema, PetPanel, hatchingPanel, upgradePanel, upgradeSuccessfulPanel, upgradeNoticePanel,
                   notEnoughShellPanel, buyBonusPetPanel, petInfoPanel, upgradePetInstructionPanel,
                   unlockPetSlotInstructionPanel, unlockClassicAssetPanel, unlockGulpaPanel, buttonPanel, hatchingEggAni,
-                  hatchingPetAni, hatchingPet, hatchingPetName, hatchingPetInfo, hatchingPetAbility,
+                  hatchingPetAni, hatchingPet, hatchingCard, hatchingPetName, hatchingPetInfo, hatchingPetAbility,
                   hatchingFireworkEffect, btnCloseHatchingPanel, petPanelTitle, menuButton, menuButton_VirtualMode,
                   unlockPetSlotAnimation, upgradePetEffect, clickClip, unclickableClip, hatchClip, eggBreakClip,
                   bossLaughClip, BGMusic, upgradeClip, fireworksClip);

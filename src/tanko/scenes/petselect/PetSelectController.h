@@ -20,6 +20,7 @@ public:
     std::vector<Ref<Object>> buttonPanel;  ///< Before Kavim is won, after that, and for the pocket tank.
     Ref<engine::Animator> hatchingEggAni, hatchingPetAni;
     Ref<PetPortrait> hatchingPet;
+    Ref<Object> hatchingCard;  ///< Holds the three texts, and is shown once they are known.
     Ref<engine::Text> hatchingPetName, hatchingPetInfo;
     Ref<engine::Text> hatchingPetAbility;  ///< Its child 0 describes the ability.
     Ref<Object> hatchingFireworkEffect;
@@ -75,6 +76,7 @@ private:
     Routine PlayHatchingEggAnimation(Ref<BtnSelectPetController> newPetInfo, bool isUpgradePet);
     Routine PlayHatchingEggAnimation_FinalBoss();
     Routine UnlockPetSlotAnimation();
+    void ShowCard(const std::string& name, const std::string& info);
     Routine Celebrate();
 
     Ref<BtnSelectPetController> currentPet;  ///< The one that the pane shows, and that an upgrade is for.

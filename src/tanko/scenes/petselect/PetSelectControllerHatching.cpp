@@ -40,8 +40,7 @@ void PetSelectController::ShowEmptyHatchingPanel() {
     PetPanel->SetActive(false);
     hatchingPanel->SetActive(true);
     hatchingPet->Clear();
-    hatchingPetName->text.clear();
-    hatchingPetInfo->text.clear();
+    hatchingCard->SetActive(false);
     hatchingPetAbility->object().SetActive(false);
     hatchingFireworkEffect->SetActive(false);
     hatchingEggAni->object().SetActive(!isUnlockPetSlot);
@@ -77,8 +76,7 @@ Routine PetSelectController::PlayHatchingEggAnimation(Ref<BtnSelectPetController
     hatchingEggAni->SetTrigger("Hatching");
     co_await Seconds(eggSeconds);
 
-    hatchingPetName->text = GamePlayHelper::GetDisplayName(pet);
-    hatchingPetInfo->text = newPetInfo->petInfo;
+    ShowCard(GamePlayHelper::GetDisplayName(pet), newPetInfo->petInfo);
     hatchingEggAni->object().SetActive(false);
     if (isUpgradePet) {
         hatchingPetAbility->text = newPetInfo->ability;
@@ -95,10 +93,10 @@ Routine PetSelectController::PlayHatchingEggAnimation_FinalBoss() {
     co_await Seconds(bossEggSeconds);
     PlaySound(bossLaughClip);
     co_await Seconds(bossLaughSeconds);
-    hatchingPetName->text = GameManager::changeAsset ? "Evil Alien Mastermind" : "Extraterrestrial Invader";
-    hatchingPetInfo->text = hatchingPetName->text +
-                            " actually isn't very helpful at all. Unless you consider devouring the entire contents of "
-                            "your fishtank helpful.";
+    const std::string name = GameManager::changeAsset ? "Evil Alien Mastermind" : "Extraterrestrial Invader";
+    ShowCard(name, name +
+                       " actually isn't very helpful at all. Unless you consider devouring the entire contents of "
+                       "your fishtank helpful.");
     btnCloseHatchingPanel->interactable = true;
 }
 
@@ -116,10 +114,15 @@ Routine PetSelectController::UnlockPetSlotAnimation() {
     co_await Seconds(lockRattleSeconds);
     PlaySound(hatchClip);
     co_await Seconds(lockBurstSeconds);
-    hatchingPetName->text = "Congratulation!";
-    hatchingPetInfo->text = "You have opened the " + UnlockPetSlotPanel_Original::Ordinal(maxNumber) + " pet.";
+    ShowCard("Congratulation!", "You have opened the " + UnlockPetSlotPanel_Original::Ordinal(maxNumber) + " pet.");
     co_await Celebrate();
     btnCloseHatchingPanel->interactable = true;
+}
+
+void PetSelectController::ShowCard(const std::string& name, const std::string& info) {
+    hatchingPetName->text = name;
+    hatchingPetInfo->text = info;
+    hatchingCard->SetActive(true);
 }
 
 Routine PetSelectController::Celebrate() {
