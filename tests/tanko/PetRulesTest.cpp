@@ -150,7 +150,7 @@ using PocketPetTest = PocketTest;
 
 TEST_F(PocketPetTest, EveryPetLivesInThePocketTankWhereMelbinKeepsOneGuppy) {
     GameData::playerData->upgradePet.fill(true);
-    GameData::selectedPets = engine::ValuesOf<PetName>();
+    Save().selectedPets = engine::ValuesOf<PetName>();
     Own(FishName::Guppy);
     Open("Main");
     Wait(3.5F * (Tank().FindPet<Melbin>()->delayTime + Tank().FindPet<Melbin>()->breedTime));
