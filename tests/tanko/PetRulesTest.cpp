@@ -1,6 +1,8 @@
 #include "PetTest.h"
 #include "PocketTest.h"
+#include "data/testing/TestingController.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tanko/aliens/EnemiesSpawner.h"
 #include "tanko/aliens/Zones.h"
 #include "tanko/level/Behaviours.h"
 #include "tanko/level/fish/FishBound.h"
@@ -124,6 +126,19 @@ TEST_F(PetTest, LeavingALevelWithEveryPetInMidBattleGoesQuietly) {
     EXPECT_EQ(Tank()._Pets->childCount(), 0);
 }
 
+TEST_F(PetTest, Long_ThePetsAloneBeatEveryKindOfAlien) {
+    const auto all = engine::ValuesOf<PetName>();
+    for (const std::string kind : {"Krovax", "Thurnok", "Wobbel", "Zentrak", "Quorlix", "Vandrel", "ShieldingVandrel", "Dravoloth"}) {
+        OpenLevel({.tank = 5, .pets = {all.begin(), all.end()}, .upgraded = true});
+        Tank().enemiesSpawner->StopAllRoutines();
+        for (int i = 0; i < 30; ++i) Tank().AddFish(FishName::Guppy);
+        Tank().currentMode = Mode::Battle;
+        Instantiate(Template::Load("_Tanko/Templates/Aliens/" + kind), {3, -2}, Tank()._Enemies);
+        EXPECT_TRUE(Within(60, [] { return Tank()._Enemies->childCount() == 0; })) << kind;
+        Wait(3);
+    }
+}
+
 TEST_F(PetTest, EveryTunableCanBeWrittenAndReadBackOrKept) {
     OpenEmptyTank(false);
     for (const PetName name : engine::ValuesOf<PetName>()) {
@@ -144,6 +159,25 @@ TEST_F(PetTest, EveryTunableCanBeWrittenAndReadBackOrKept) {
         EXPECT_EQ(static_cast<bool>(pet->Get<DraggableObject>()), name == PetName::Zidel || name == PetName::Ebrun);
     }
     Wait(1);
+}
+
+TEST_F(PetTest, TheDeveloperToolsOverridesReachAPetAsItIsCreated) {
+    options.developer = true;
+    OpenEmptyTank(true);
+    TestingController& tools = *TestingController::instance;
+    constexpr float keep = keepParameter;
+    tools.testingData->SetParameter(PetName::Davlo, {keep, keep, keep, keep, 77.9F, keep});
+    tools.testingData->SetParameter(PetName::Zidel, {keep, keep, keep, keep, keep, keep, 1});
+    tools.testingData->SetParameter(PetName::Corva, {keep, keep, keep, keep, keep, 0.5F, 1});
+    float guideLine = 0;
+    const auto subscription = tools.OnGuideLine.Subscribe([&](float y) { guideLine = y; });
+
+    EXPECT_EQ(PlacePet<Davlo>(PetName::Davlo)->AttackDamage, 77);
+    EXPECT_TRUE(PlacePet(PetName::Zidel)->Get<DraggableObject>());
+    const auto bound = PlacePet(PetName::Corva)->Get<FishBound>();
+    Wait(0.1F);
+    EXPECT_EQ(bound->GetScale_maxY(), 0.5F);
+    EXPECT_EQ(guideLine, bound->GetMaxY(true));
 }
 
 using PocketPetTest = PocketTest;

@@ -5,6 +5,7 @@
 #include "tanko/aliens/Enemies.h"
 #include "tanko/level/Pet_Fish.h"
 #include "tanko/level/items/Money.h"
+#include "tanko/pets/Targets.h"
 
 namespace Tanko {
 
@@ -34,14 +35,14 @@ protected:
         return fish;
     }
 
-    /// Starts a battle with an alien that stays where it is and eats nothing.
+    /// Starts a battle with an alien that stays where it is and eats nothing. A walker still shoots.
     Ref<Enemies> PlaceAlien(const std::string& name, Vec2 position) {
         Tank().currentMode = Mode::Battle;
         const auto alien =
             Instantiate(Template::Load("_Tanko/Templates/Aliens/" + name), position, Tank()._Enemies).Get<Enemies>();
         alien->speed = 0;
         alien->maxHP = alienHealth;
-        alien->delayEatingDuration = engine::endless;
+        if (!Targets::IsWalker(alien->object())) alien->delayEatingDuration = engine::endless;
         session().Frames(1);
         return alien;
     }
