@@ -128,7 +128,8 @@ TEST_F(PetTest, LeavingALevelWithEveryPetInMidBattleGoesQuietly) {
 
 TEST_F(PetTest, Long_ThePetsAloneBeatEveryKindOfAlien) {
     const auto all = engine::ValuesOf<PetName>();
-    for (const std::string kind : {"Krovax", "Thurnok", "Wobbel", "Zentrak", "Quorlix", "Vandrel", "ShieldingVandrel", "Dravoloth"}) {
+    for (const std::string kind :
+         {"Krovax", "Thurnok", "Wobbel", "Zentrak", "Quorlix", "Vandrel", "ShieldingVandrel", "Dravoloth"}) {
         OpenLevel({.tank = 5, .pets = {all.begin(), all.end()}, .upgraded = true});
         Tank().enemiesSpawner->StopAllRoutines();
         for (int i = 0; i < 30; ++i) Tank().AddFish(FishName::Guppy);
