@@ -172,16 +172,26 @@ bool StillEnabled(const Contact& contact) {
     return enabled(contact.first) && enabled(contact.second);
 }
 
+/// Tells whether contacts, asked for in ascending order, are in a sorted list.
+struct SortedLookup {
+    const std::vector<Contact>& list;
+    size_t next = 0;
+
+    bool Has(const Contact& contact) {
+        while (next < list.size() && list[next] < contact) ++next;
+        return next < list.size() && !(contact < list[next]);
+    }
+};
+
 void Deliver(const std::vector<Contact>& before, const std::vector<Contact>& now) {
     using enum Lifecycle::Contact;
-    for (const Contact& contact : before) {
-        const bool bothExist = contact.first.collider && contact.second.collider;
-        if (bothExist && !std::binary_search(now.begin(), now.end(), contact) && !IsSolid(contact))
+    for (SortedLookup lasting{now}; const Contact& contact : before) {
+        if (!lasting.Has(contact) && contact.first.collider && contact.second.collider && !IsSolid(contact))
             TellBoth(contact, End);
     }
-    for (const Contact& contact : now) {
+    for (SortedLookup known{before}; const Contact& contact : now) {
         if (!StillEnabled(contact)) continue;
-        const bool isNew = !std::binary_search(before.begin(), before.end(), contact);
+        const bool isNew = !known.Has(contact);
         if (!IsSolid(contact)) {
             TellBoth(contact, isNew ? Begin : Stay);
         } else if (isNew) {

@@ -9,6 +9,11 @@ namespace {
 
 bool IsUprightBox(const Shape& shape) { return shape.radius == 0 && shape.halfX.y == 0 && shape.halfY.x == 0; }
 
+bool Reaches(const Shape& circle, const Bounds& box) {
+    return circle.Contains(
+        {Clamp(circle.center.x, box.min.x, box.max.x), Clamp(circle.center.y, box.min.y, box.max.y)});
+}
+
 void SetProxy(b2DistanceProxy& proxy, b2Transform& transform, std::array<b2Vec2, 4>& corners, const Shape& shape) {
     const Vec2 rising = shape.halfX + shape.halfY;
     const Vec2 falling = shape.halfX - shape.halfY;
@@ -23,6 +28,9 @@ void SetProxy(b2DistanceProxy& proxy, b2Transform& transform, std::array<b2Vec2,
 bool Shape::Touches(const Shape& other) const {
     if (!bounds().Touches(other.bounds())) return false;
     if (IsUprightBox(*this) && IsUprightBox(other)) return true;
+    if (radius > 0 && other.radius > 0) return Distance(center, other.center) <= radius + other.radius;
+    if (radius > 0 && IsUprightBox(other)) return Reaches(*this, other.bounds());
+    if (other.radius > 0 && IsUprightBox(*this)) return Reaches(other, bounds());
 
     std::array<b2Vec2, 4> corners{}, otherCorners{};
     b2DistanceInput input;
