@@ -1,6 +1,7 @@
 #include "data/Xml.h"
 #include "data/tanko/GameData.h"
 #include "playtest/Hooks.h"
+#include "playtest/TankoCampaign.h"
 #include "playtest/TankoLevelFlaws.h"
 #include "playtest/TankoPlayer.h"
 #include "tanko/level/GamePlayController.h"
@@ -10,11 +11,38 @@ namespace {
 
 using namespace Tanko;
 
+/// Less than four bonus rounds bring in, and enough for the upgrade that the pet selection then asks for.
+constexpr int shellsAtFifthTank = 2000;
+
 bool Autoplay(Session& session, float seconds) {
     if (!TankoPlayer::IsInLevel()) return false;
     const long end = session.frame() + std::lround(seconds / Time::realDelta());
-    TankoPlayer player;
-    while (session.frame() < end) player.Act(session);
+    while (session.frame() < end) TankoPlayer::Act(session);
+    return true;
+}
+
+/// Leaves the save of a player who has just beaten the final boss, which opens the other two modes.
+void SkipToFifthTank(Session& session) {
+    session.WaitForScene("Tanko_MainMenu_Original");
+    PlayerData& save = *GameData::playerData;
+    save.currentTank = save.unlockedTank = GameData::finalBossTank + 1;
+    save.unlockedPets = GameData::maxUnlockedPet;
+    save.unlocked_Kavim = true;
+    save.shells = shellsAtFifthTank;
+    GameData::SavePlayerData();
+    session.Restart();
+}
+
+bool PlayCampaign(GamePlayMode mode, app::Options options) {
+    const TemporaryFolder data;
+    options.dataFolder = data.path();
+    Session session(TankoCampaign::WithTankoFirst(options, data));
+    if (mode != GamePlayMode::Adventure) SkipToFifthTank(session);
+    TankoCampaign campaign(session, mode);
+    for (int tank = 1; tank <= GameData::maxTank; ++tank) {
+        if (!campaign.PlayTank()) return false;
+    }
+    if (TankoPlayer::IsInLevel()) session.Fail("the last tank did not lead back to the menu");
     return true;
 }
 
@@ -67,6 +95,9 @@ void StockPocketTankForTour(Session&, const std::string& scene) {
 
 void AddTankoHooks(Hooks& hooks) {
     hooks.players.emplace_back(Autoplay);
+    hooks.campaigns["adventure"] = std::bind_front(PlayCampaign, GamePlayMode::Adventure);
+    hooks.campaigns["random"] = std::bind_front(PlayCampaign, GamePlayMode::Random);
+    hooks.campaigns["collect"] = std::bind_front(PlayCampaign, GamePlayMode::Collect);
     hooks.contentChecks.emplace_back(CheckLevels);
     hooks.tourSetUps.emplace_back(ChooseLevelForTour);
     hooks.tourSetUps.emplace_back(GiveProgressForTour);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "playtest/Session.h"
 
 namespace playtest {
@@ -14,16 +12,7 @@ public:
     static bool IsInLevel();
 
     /// Looks once, lets the reaction time pass, and taps if it saw a reason to.
-    void Act(Session& session);
-
-private:
-    /// A world point, or none when there is nothing to do.
-    std::optional<engine::Vec2> ChooseTap();
-    std::optional<engine::Vec2> Shoot();
-    /// False for a target that shots do nothing to, or no more good.
-    bool IsWorthAShot(engine::Object& target) const;
-
-    std::vector<engine::Ref<engine::Object>> deflectedBalls_;
+    static void Act(Session& session);
 };
 
 }  // namespace playtest

@@ -3,6 +3,7 @@
 #include "data/tanko/GameData.h"
 #include "engine/ui/Widgets.h"
 #include "tanko/level/GamePlayController.h"
+#include "tanko/level/GamePlayHelper.h"
 #include "tanko/level/fish/Guppy.h"
 #include "tanko/level/items/Money.h"
 #include "tanko/level/shop/ShopItemManager.h"
@@ -121,9 +122,18 @@ TankoShopper::Item TankoShopper::UrgentPurchase() const {
     return prey && CanAfford(*prey, 0) ? prey : Item();
 }
 
-TankoShopper::Item TankoShopper::Purchase() const {
+TankoShopper::Item TankoShopper::BattlePurchase() const {
+    const Item gun = OnSale<UpgradeGunButton>();
+    return GamePlayHelper::IsBossLevel() && gun && CanAfford(*gun, 0) ? gun : Item();
+}
+
+float TankoShopper::MissingForEgg() const {
     const auto egg = OnSale<EggButton>();
-    if (egg && Tank().money >= egg->price * (egg->maxItemLevel - egg->Egglevel)) return egg;
+    return egg ? static_cast<float>(egg->price * (egg->maxItemLevel - egg->Egglevel) - Tank().money) : engine::endless;
+}
+
+TankoShopper::Item TankoShopper::Purchase() const {
+    if (MissingForEgg() <= 0) return OnSale<EggButton>();
     const Item wish = Wish();
     const int reserve = foodReserve * (Income() > 0 ? 1 : static_cast<int>(fishes_.size()) + 1);
     return wish && CanAfford(*wish, reserve) ? wish : Item();
@@ -131,12 +141,8 @@ TankoShopper::Item TankoShopper::Purchase() const {
 
 TankoShopper::Item TankoShopper::Wish() const {
     if (const Item prey = Prey(peckish)) return prey;
-    if (const auto egg = OnSale<EggButton>()) {
-        const int missing = egg->price * (egg->maxItemLevel - egg->Egglevel) - Tank().money;
-        // Pieces are bought at the end, so that the money can still replace fish lost to an alien.
-        if (static_cast<float>(missing) < Income() * patienceSeconds) return {};
-    }
-    return Investment();
+    // Pieces are bought at the end, so that the money can still replace fish lost to an alien.
+    return MissingForEgg() < Income() * patienceSeconds ? Item() : Investment();
 }
 
 TankoShopper::Item TankoShopper::Staple() const {

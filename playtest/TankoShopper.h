@@ -20,8 +20,12 @@ public:
 
     /// Prey for a predator that is about to starve, when the money is there.
     engine::Ref<Tanko::ShopItemButton> UrgentPurchase() const;
+    /// A better gun against the final boss, where money has no other use.
+    engine::Ref<Tanko::ShopItemButton> BattlePurchase() const;
     /// Empty while it is saving up.
     engine::Ref<Tanko::ShopItemButton> Purchase() const;
+    /// The money that it still lacks for all the pieces; endless while no egg is on sale.
+    float MissingForEgg() const;
 
 private:
     using Item = engine::Ref<Tanko::ShopItemButton>;
