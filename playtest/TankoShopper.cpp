@@ -199,12 +199,15 @@ TankoShopper::Item TankoShopper::NextEarner() const {
     const int starGuppies = CountDropping(MoneyType::Star);
     const bool canGetCarnivores =
         FishOnSale(FishName::Carnivore) && Count(FishName::Carnivore) + Count(FishName::Megamaw) > 1;
+    // Where guppies cannot be bought, more hunters would leave none to grow up and drop the coins that a quota wants.
+    const bool needsTheYoung =
+        !FishOnSale(FishName::Guppy) && (IsWanted(MoneyType::Silver) || IsWanted(MoneyType::Gold));
+    const int mostHunters = needsTheYoung ? 1 : Count(FishName::Megamaw) > 0 ? 2 : mostPredators;
     // Each link of a food chain is bought only as far as the link below can feed it.
     for (const Item& earner :
          {buyBelow(FishName::Megamaw, canGetCarnivores ? mostPredators : 0),
           buyBelow(FishName::Shellgnash, Count(FishName::Chompette)), buyBelow(FishName::Glintmaw, starGuppies),
-          buyBelow(FishName::Carnivore, Count(FishName::Megamaw) > 0 ? 2 : mostPredators),
-          buyBelow(FishName::Chompette, mostPredators)}) {
+          buyBelow(FishName::Carnivore, mostHunters), buyBelow(FishName::Chompette, mostHunters)}) {
         if (earner) return earner;
     }
     const bool wantsStars = starGuppies < mostPredators && CanUsePotion();
