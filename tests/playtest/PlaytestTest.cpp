@@ -67,8 +67,10 @@ TEST_F(Playtest, TheContentCheckReportsEveryBrokenFile) {
     studio.Write("Things/Typo.json", R"({"Imgae": {}})");
     studio.Write("scenes/Lost.json", R"({"children": [{"name": "A", "SpriteRenderer": "No/Such"}]})");
     studio.Write("Noise.ogg", "no sound");
-    EXPECT_THAT(playtest::CheckContent(options).list(),
-                testing::UnorderedElementsAre(HasSubstr("Imgae"), HasSubstr("No/Such"), HasSubstr("Noise")));
+    std::vector<std::string> problems = playtest::CheckContent(options).list();
+    // This content has no levels, which is rightly reported too.
+    std::erase_if(problems, [](const std::string& problem) { return problem.find("/Levels/") != problem.npos; });
+    EXPECT_THAT(problems, testing::UnorderedElementsAre(HasSubstr("Imgae"), HasSubstr("No/Such"), HasSubstr("Noise")));
 }
 
 TEST_F(Playtest, TheMonkeyFindsADeadEnd) {
