@@ -6,6 +6,7 @@
 #include "engine/scene/Rect.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 
@@ -80,7 +81,10 @@ std::vector<Ref<Object>> WidgetsNamed(std::string_view name) {
             if (fits(*widget)) named.push_back(widget);
         }
     };
-    addWhere([&](const Object& widget) { return HasLabel(widget, [&](const auto& text) { return text == name; }); });
+    addWhere([&](const Object& widget) {
+        // The labels in a list belong to its rows.
+        return !widget.Lookup<Scroll>() && HasLabel(widget, [&](const auto& text) { return text == name; });
+    });
     addWhere([&](const Object& widget) { return HasHandler(widget, name); });
     addWhere([&](const Object& widget) { return widget.name == name; });
     if (!named.empty()) return named;

@@ -12,6 +12,7 @@
 #include "tanko/pets/Components.h"
 #include "tanko/scenes/Components.h"
 #include "tanko/scenes/pocket/Components.h"
+#include "tools/Components.h"
 
 namespace app {
 namespace {
@@ -26,6 +27,7 @@ void RegisterComponents() {
     Gulpa::RegisterStageComponents();
     Gulpa::RegisterCreatureComponents();
     Gulpa::RegisterMenuComponents();
+    Tools::RegisterComponents();
 }
 
 std::string ConfigFile(const Options& options) {

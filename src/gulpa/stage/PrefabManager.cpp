@@ -9,10 +9,6 @@ using namespace engine;
 
 namespace {
 
-/// The colour code of each entry of `fishMaterial`.
-constexpr std::array colorCodes{0,   30,  50,  60,  100, 110, 120,  130,  150,  180,  -30,
-                                -35, -40, -50, -60, -70, -90, -120, -140, -150, -180, -1000};
-
 Template ForArtSet(const std::vector<Template>& main, const std::vector<Template>& temp, int index) {
     return GameManager::IsTempAsset() && index < std::ssize(temp) ? temp.at(index) : main.at(index);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "data/gulpa/StageData.h"
@@ -13,6 +14,10 @@ namespace Gulpa {
 /// Hands out Gulpa's templates and fish materials. `Prefabs()` makes the one store on first use.
 class PrefabManager : public engine::Component {
 public:
+    /// The colours that a fish can have, in the order of `fishMaterial`.
+    static constexpr std::array colorCodes{0,   30,  50,  60,  100, 110, 120,  130,  150,  180,  -30,
+                                           -35, -40, -50, -60, -70, -90, -120, -140, -150, -180, -1000};
+
     /// A "temp" list replaces the first entries of its main list while the temporary art set is in use.
     std::vector<engine::Template> playableFishes, tempPlayableFishes;
     std::vector<engine::Template> fishes, tempFishes;

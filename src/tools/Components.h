@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tools {
+
+void RegisterComponents();
+
+}  // namespace Tools
