@@ -7,7 +7,7 @@ const Hooks& hooks() {
         Hooks hooks;
         AddBasicSteps(hooks);
         AddServiceHooks(hooks);
-        AddLevelFileChecks(hooks);
+        AddConfigChecks(hooks);
         AddTankoHooks(hooks);
         AddGulpaHooks(hooks);
         return hooks;

@@ -32,7 +32,7 @@ const Hooks& hooks();
 
 void AddBasicSteps(Hooks& hooks);
 void AddServiceHooks(Hooks& hooks);
-void AddLevelFileChecks(Hooks& hooks);
+void AddConfigChecks(Hooks& hooks);
 void AddTankoHooks(Hooks& hooks);
 void AddGulpaHooks(Hooks& hooks);
 

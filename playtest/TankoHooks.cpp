@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "data/Xml.h"
 #include "data/tanko/GameData.h"
 #include "playtest/Hooks.h"
@@ -64,19 +66,22 @@ void GiveProgressForTour(Session&, const std::string& scene) {
     GameData::playerData->unlockPetSlotInstruction = true;
 }
 
+void CheckLevel(Problems& problems, GamePlayMode mode, int tank, int number) {
+    const std::string name = LevelData::ResourcePath(mode, tank, number);
+    problems.Check(name, [&] {
+        const LevelData level = LevelData::Parse(XmlElement::LoadText(name), mode, name);
+        for (const std::string& flaw : FlawsOf(level, mode)) problems.Add(fmt::format("{}: {}", name, flaw));
+    });
+}
+
 /// Every level of the three modes must be there, and be one that can be won.
 void CheckLevels(Problems& problems) {
     for (const GamePlayMode mode : {GamePlayMode::Adventure, GamePlayMode::Random, GamePlayMode::Collect}) {
         for (int tank = 1; tank <= GameData::maxTank; ++tank) {
-            for (int number = 1; number < GameData::maxLevel; ++number) {
-                const std::string name = LevelData::ResourcePath(mode, tank, number);
-                problems.Check(name, [&] {
-                    const LevelData level = LevelData::Parse(XmlElement::LoadText(name), mode, name);
-                    for (const std::string& flaw : FlawsOf(level, mode)) problems.Add(name + ": " + flaw);
-                });
-            }
+            for (int number = 1; number < GameData::maxLevel; ++number) CheckLevel(problems, mode, tank, number);
         }
     }
+    CheckLevel(problems, GamePlayMode::Adventure, GameData::finalBossTank, GameData::finalBossLevel);
 }
 
 /// The pocket scenes are shown with a fish of every kind.

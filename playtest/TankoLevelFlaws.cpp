@@ -81,7 +81,9 @@ void CheckShop(const LevelData& level, const Reach& reach, std::vector<std::stri
         if (!item) continue;
         if (!engine::Template::Exists("_Tanko/Templates/Original/ShopItemButtons/" + *item + "Button"))
             flaws.push_back("the item " + *item + " has no template");
-        if (!reach.Opens(slot)) flaws.push_back("the condition " + *level.unlockCondition[slot] + " can never be met");
+        if (!reach.Opens(slot))
+            flaws.push_back("in slot " + std::to_string(slot) + " the condition " + *level.unlockCondition[slot] +
+                            " can never be met");
     }
 }
 
@@ -103,6 +105,8 @@ std::vector<std::string> FlawsOf(const LevelData& level, GamePlayMode mode) {
     std::vector<std::string> flaws;
     const Reach reach(level);
     CheckShop(level, reach, flaws);
+    // The mothership's death wins its level.
+    if (level.levelEnemies == std::vector<std::vector<EnemyName>>{{EnemyName::Haldrex}}) return flaws;
     const std::string goal = mode == GamePlayMode::Collect ? "Collection" : "Egg";
     if (level.shopItem_name.back() != goal || level.shopItem_randomItem.back())
         flaws.push_back("the last slot must hold the " + goal);
