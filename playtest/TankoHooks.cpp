@@ -2,6 +2,7 @@
 
 #include "data/Xml.h"
 #include "data/tanko/GameData.h"
+#include "data/tanko/GameManager.h"
 #include "playtest/Hooks.h"
 #include "playtest/TankoCampaign.h"
 #include "playtest/TankoLevelFlaws.h"
@@ -48,13 +49,20 @@ bool PlayCampaign(GamePlayMode mode, app::Options options) {
     return true;
 }
 
-/// A tank scene needs a level to play.
+/// A scene that has a classic twin belongs to the newer art set, which also has its own names and backgrounds.
+void ChooseArtSetForTour(Session&, const std::string& scene) {
+    const std::string twin = "scenes/" + scene + std::string(GameManager::classicSuffix);
+    if (scene.starts_with("Tanko_")) GameManager::changeAsset = !Template::Exists(twin);
+}
+
+/// A tank scene needs a level to play, and some pets.
 void ChooseLevelForTour(Session&, const std::string& scene) {
     const bool isBoss = scene.starts_with("Tanko_Gameplay_FinalBoss");
     if (!isBoss && !scene.starts_with("Tanko_GamePlay")) return;
     const bool isRandom = scene.find("RandomMode") != std::string::npos;
     GameData::ChangeGameplayMode(isRandom ? GamePlayMode::Random : GamePlayMode::Adventure);
-    GameData::ChangeCurrentTankLevel(isBoss ? GameData::finalBossTank : 1, isBoss ? GameData::finalBossLevel : 4);
+    GameData::ChangeCurrentTankLevel(isBoss ? GameData::finalBossTank : 2, isBoss ? GameData::finalBossLevel : 5);
+    if (!isBoss) GameData::selectedPets = std::vector{PetName::Borrim, PetName::Quessa, PetName::Kavim};
 }
 
 /// The bonus round needs a tank, and the pet selection some pets.
@@ -104,6 +112,7 @@ void AddTankoHooks(Hooks& hooks) {
     hooks.campaigns["random"] = std::bind_front(PlayCampaign, GamePlayMode::Random);
     hooks.campaigns["collect"] = std::bind_front(PlayCampaign, GamePlayMode::Collect);
     hooks.contentChecks.emplace_back(CheckLevels);
+    hooks.tourSetUps.emplace_back(ChooseArtSetForTour);
     hooks.tourSetUps.emplace_back(ChooseLevelForTour);
     hooks.tourSetUps.emplace_back(GiveProgressForTour);
     hooks.tourSetUps.emplace_back(StockPocketTankForTour);

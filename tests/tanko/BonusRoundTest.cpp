@@ -127,8 +127,7 @@ TEST_F(BonusRoundTest, TwoAdsBuyTwoReplaysAndFailuresCostNothing) {
     Script("press Continue\npress \"Watch Ads (1)\"\nuntil scene Tanko_Loading\nuntil text \"Bonus finish stage 2\"");
     Script("net off\nwait 5.1");
     round().time = 0.01F;
-    Script(
-        "until text \"No connection\"\npress \"Try again\"\nback\npress Stay\npress Continue\nwait 6\npress Continue");
+    Script("until text \"Not saved\"\npress \"Try again\"\nback\npress Stay\npress Continue\nwait 6\npress Continue");
     EXPECT_EQ(NextScene(), "Tanko_PetSelect_Original");
     EXPECT_EQ(player().shells, 3000);
     EXPECT_EQ(player().currentTank, 3);

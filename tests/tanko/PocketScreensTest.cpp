@@ -120,7 +120,7 @@ TEST_F(PocketStore, SellsEachAreaOnceAndAFailedSaveCanBeRetriedOrClosed) {
     Shells() = 15000;
     Open("FishStore");
     Script(
-        "net off\npress AreaOffer\npress Buy\npress \"Try again\"\nuntil text \"No connection\" 1\npress Close\nnet "
+        "net off\npress AreaOffer\npress Buy\npress \"Try again\"\nuntil text \"Not saved\" 1\npress Close\nnet "
         "on");
     EXPECT_FALSE(IsUsable("AreaOffer"));
     for (int i = 0; i < 2; ++i) Script("clock 6\nwait 0.1\npress AreaOffer\npress Buy\nwait 1");

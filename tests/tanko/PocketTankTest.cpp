@@ -131,7 +131,7 @@ TEST_F(PocketTankTest, AMoodIconIsACopyThatGoesAway) {
 TEST_F(PocketTankTest, ACoinInFlightIsPaidOnceEvenWhenTheCloudIsAway) {
     Open("Main");
     session().TapWorld(PlaceItem("Treasure", {0, 0}, Tank()._Coins).position());
-    Script("net off\npress Store\npress \"Try again\"\nuntil text \"No connection\" 1");
+    Script("net off\npress Store\npress \"Try again\"\nuntil text \"Not saved\" 1");
     Go("Continue", "FishStore");
     EXPECT_EQ(Shells(), 10);
     EXPECT_FALSE(Save().tankData.money);

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/content/Schema.h"
 #include "platform/Settings.h"
 #include "tanko/TankTest.h"
@@ -145,7 +147,7 @@ TEST_F(TankLevelTest, AWonLevelIsWonOnceAndLeftOnceAlsoOffline) {
     Tank().GameOver();
     EXPECT_EQ(GameManager::currentLevel, 2);
     EXPECT_FALSE(Tank().gameOverPanel->active());
-    WaitForText("No connection");
+    WaitForText("Not saved");
     Tank()._InternetErrorPanel_ContinueButton();
     EXPECT_FALSE(Tank().internetErrorPanel->active());
 
@@ -153,6 +155,37 @@ TEST_F(TankLevelTest, AWonLevelIsWonOnceAndLeftOnceAlsoOffline) {
     platform::Settings::SetString("SceneLoaded", "MainMenu");
     Tank().WatchedAds();
     EXPECT_EQ(platform::Settings::GetString("SceneLoaded"), "MainMenu");
+}
+
+TEST_F(TankLevelTest, AWinThatCannotBeWrittenSaysSoUntilARetrySucceeds) {
+    OpenLevel();
+    const auto obstacle = data.path() / "TankoData.gdn.new";
+    std::filesystem::create_directory(obstacle);
+    Tank().Win();
+    Script("until text \"Not saved\" 1\npress \"Try again\"\nwait 1");
+    EXPECT_TRUE(session().ShowsText("Not saved"));
+
+    std::filesystem::remove(obstacle);
+    Script("press \"Try again\"\nuntil scene Tanko_Loading");
+    Kill();
+    std::filesystem::remove(data.path() / "cloud.sqlite");
+    Start();
+    Wait(2);
+    EXPECT_EQ(GameData::playerData->currentLevel, 2);
+}
+
+TEST_F(TankLevelTest, InTimeModeFishDropDuringABattleAndAnEmptyPurseEndsTheGame) {
+    for (const GamePlayMode mode : {GamePlayMode::Adventure, GamePlayMode::Time}) {
+        SCOPED_TRACE(engine::NameOf(mode));
+        OpenLevel();
+        GameManager::gameplayMode = mode;
+        Tank().ChangeMode(Mode::Battle, false);
+        PlaceFish("LargeGuppy", {0, 2})->TouchEbrunPunch();
+        session().Frames(2);
+        EXPECT_EQ(Tank()._Coins->childCount() > 0, mode == GamePlayMode::Time);
+        Tank().MoneyChanged(-Tank().money - 1);
+        EXPECT_EQ(Tank().gameOverPanel->active(), mode == GamePlayMode::Time);
+    }
 }
 
 TEST_F(TankLevelTest, ANewMessageOutlastsTheOneThatItReplaced) {

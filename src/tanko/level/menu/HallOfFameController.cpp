@@ -3,6 +3,7 @@
 #include "data/tanko/GameData.h"
 #include "data/tanko/GameManager.h"
 #include "engine/content/Schema.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 
@@ -22,7 +23,7 @@ void Fill(const std::vector<Ref<Object>>& rows, std::string (PlayerData::*record
 
 void HallOfFameController::Describe(Schema<HallOfFameController>& schema) {
     ENGINE_FIELDS(schema, personalAdventureRecords, personalRandomModeRecords, personalCollectModeRecords,
-                  score_FinalBoss, recordPanels, recordButtons);
+                  score_FinalBoss, recordPanels, recordButtons, tabSprite, openTabSprite);
     ENGINE_HANDLERS(schema, _ShowRecordPanel, _MainMenu);
 }
 
@@ -41,6 +42,7 @@ void HallOfFameController::_ShowRecordPanel(int index) {
     for (int i = 0; i < std::ssize(recordPanels); ++i) {
         recordPanels[i]->SetActive(i == index);
         recordButtons.at(i)->interactable = i != index;
+        recordButtons.at(i)->Get<engine::Image>()->sprite = i == index ? openTabSprite : tabSprite;
     }
 }
 

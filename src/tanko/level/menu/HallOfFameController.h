@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "tanko/Common.h"
 
 namespace Tanko {
@@ -12,6 +13,7 @@ public:
     Ref<Object> score_FinalBoss;  ///< Its child 0 is the text.
     std::vector<Ref<Object>> recordPanels;
     std::vector<Ref<engine::Button>> recordButtons;
+    engine::Sprite tabSprite, openTabSprite;
 
     static void Describe(Schema<HallOfFameController>& schema);
 

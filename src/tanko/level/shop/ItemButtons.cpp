@@ -18,6 +18,7 @@ constexpr int eggPieces = 3;
 constexpr float rapidFireHintSeconds = 4;
 constexpr engine::Color adOrange = ColorOfBytes(247, 158, 48);
 constexpr engine::Color superFoodRed = ColorOfBytes(255, 0, 0);
+constexpr float superFoodOutline = 4;  ///< Red alone is lost on the dark badge.
 
 }  // namespace
 
@@ -80,6 +81,8 @@ void FoodQualityButton::OnFrame() {
     watchAdsText->object().parent()->SetActive(true);
     watchAdsText->text = left > 0 ? "Super food (" + std::to_string(left) + ")" : watchAdLabel;
     watchAdsText->color = left > 0 ? superFoodRed : adOrange;
+    watchAdsText->outline = left > 0 ? superFoodOutline : 0;
+    button->dims = false;
     ChangeButtonInteractable(left <= 0);
 }
 

@@ -80,6 +80,7 @@ void ShopItemButton::RelockItem() {
 
 void ShopItemButton::MaxItemLevel() {
     maxLevel = true;
+    button->dims = false;  // It is complete, not locked, and its label is still to be read.
     ChangeButtonInteractable(false);
     ChangeButtonPriceText("Max");
 }
