@@ -37,12 +37,21 @@ void CheckLevels(Problems& problems) {
     }
 }
 
+/// The stage plays whatever level the map has loaded.
+void ChooseLevelForTour(Session&, const std::string& scene) {
+    constexpr int everyAbilityOpen = 28;
+    if (!scene.starts_with("Gulpa_") || !scene.ends_with("GameplayScene")) return;
+    Gulpa::GameData::GoToLevel(scene.starts_with("Gulpa_Temp") ? 1 : everyAbilityOpen);
+    Gulpa::GameData::LoadLevelData();
+}
+
 }  // namespace
 
 void AddGulpaHooks(Hooks& hooks) {
     hooks.players.emplace_back(Autoplay);
     hooks.campaigns["gulpa"] = PlayCampaign;
     hooks.contentChecks.emplace_back(CheckLevels);
+    hooks.tourSetUps.emplace_back(ChooseLevelForTour);
 }
 
 }  // namespace playtest

@@ -39,6 +39,15 @@ TEST_F(AbilityBar, OneFingerSteersWhileAnotherPresses) {
     EXPECT_FLOAT_EQ(player().myBody->velocity.x, player().speed);
 }
 
+TEST_F(AbilityBar, AnEmptyPlaceLetsTheFingerSteer) {
+    OpenWithAbilities(1, 9);
+    session().DownWorld(CenterOf(button(Dash).object()));
+    EXPECT_FALSE(Stage().isTouching());
+    session().Up();
+    session().DownWorld(CenterOf(*bar().bigButtonTransform->Find("Row/Fury")));
+    EXPECT_TRUE(Stage().isTouching());
+}
+
 TEST_F(AbilityBar, EveryLayoutFollowsTheSameCooldown) {
     constexpr std::array<std::pair<int, int>, 5> layouts{{{0, 1}, {1, 1}, {1, 0}, {2, 0}, {0, 0}}};
     OpenWithAbilities(1);

@@ -190,6 +190,17 @@ TEST_F(Creatures, ABossPoisonedInItsLeadInSwimsOnAfterwards) {
     Await([&] { return !boss->checkBoundLimit; }, 20);
 }
 
+TEST_F(Creatures, ABossThatFinishesDyingAfterTheGameIsLostWinsNothing) {
+    MeetBoss(FishName::Shark);
+    boss->UpdateHpBar(-99);
+    Stage().GameOver();
+    Await([] { return screen().gameoverPanel->active(); });
+    Time::SetScale(1);
+    Await([&] { return boss->position().x >= boss->maxX; }, 20);
+    Wait(1);
+    EXPECT_EQ(GameData::currentModeProgress->unlockedLevel, 18);
+}
+
 TEST_F(Creatures, AChallengeIsWonWithItsLastRequirementEvenAfterTheBossHasGone) {
     MeetBoss(FishName::Shark, [](LevelData& level) {
         level.bossStageData.requirementStarBubbleNumber = 1;

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "data/gulpa/GameData.h"
 #include "data/gulpa/GameManager.h"
 #include "gulpa/StageTest.h"
@@ -76,6 +78,21 @@ TEST_F(StageScreen, OfflineTheStageGoesOnWithoutAdsAndTheSaveCanBeRetried) {
     Await([] { return screen().winPanel->active(); }, 2);
 }
 
+TEST_F(StageScreen, AFullDiskShowsTheSaveErrorUntilThereIsRoom) {
+    OpenEmptySea();
+    const std::filesystem::path temporaryFile = data.path().string() + std::string(GameData::localFilePath) + ".new";
+    Stage().Win();
+    GameData::DeletePlayerData_Local();
+    std::filesystem::create_symlink("/dev/full", temporaryFile);
+    Await([] { return screen().savingError->active(); }, 30);
+
+    std::filesystem::remove(temporaryFile);
+    session().Press("Retry");
+    Await([] { return screen().winPanel->active(); }, 2);
+    ReloadLocalSave();
+    EXPECT_EQ(GameData::currentModeProgress->unlockedLevel, 2);
+}
+
 TEST_F(StageScreen, AFailedSaveCanBeLeftBehind) {
     OpenEmptySea();
     SetOnline(false);
@@ -119,6 +136,22 @@ TEST_F(StageScreen, TimeComesBackOnlyWhenTheLastPanelCloses) {
     EXPECT_NEAR(engine::Time::scale(), 0.625F, 0.1F);
     Wait(1.1F);
     EXPECT_EQ(engine::Time::scale(), 1);
+}
+
+TEST_F(StageScreen, AReplayFromTheSilenceBeforeAChallengeHasItsMusic) {
+    OpenEmptySea(9, [](LevelData& level) {
+        level.maxLv = 1;
+        level.bossStageData.bossStageAvailable = true;
+    });
+    const auto music = GameManager::audioManager->musicAudio;
+    Grow();
+    Await([] { return Stage().stageMode == StageMode::BossStage; }, 30);
+    ASSERT_TRUE(music->isPaused());
+    session().Press("ShowPanel(PausePanel)");
+    session().Press("Replay");
+    Await([] { return GameplayController::Instance && Stage().stageMode == StageMode::NormalStage; });
+    AwaitControl();
+    EXPECT_TRUE(music->isPlaying());
 }
 
 TEST_F(StageScreen, TheBossBarGoesFromGreenThroughYellowToRed) {

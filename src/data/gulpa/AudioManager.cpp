@@ -14,7 +14,10 @@ void AudioManager::OnCreate() {
 }
 
 void AudioManager::PlayBackgroundMusic(engine::Sound BGMusic) {
-    if (BGMusic && musicAudio->clip == BGMusic) return;
+    if (BGMusic && musicAudio->clip == BGMusic) {
+        if (musicAudio->isPaused()) musicAudio->Play();
+        return;
+    }
     musicAudio->Stop();
     musicAudio->clip = BGMusic;
     musicAudio->Play();

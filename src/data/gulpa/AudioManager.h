@@ -10,7 +10,7 @@ public:
     engine::Ref<engine::AudioSource> musicAudio;
     engine::Ref<engine::AudioSource> soundAudio;
 
-    /// Music that is set already plays on; no music is silence.
+    /// Music that is set already plays on, also from a pause; no music is silence.
     void PlayBackgroundMusic(engine::Sound BGMusic);
     /// Goes on after a pause.
     void PlayBackgroundMusic();

@@ -1,5 +1,6 @@
 #include "engine/ui/Layout.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "engine/content/Schema.h"
@@ -22,7 +23,7 @@ void Place(Object& child, const Bounds& within, Vec2 corner) {
 }  // namespace
 
 void Layout::Describe(Schema<Layout>& schema) {
-    ENGINE_FIELDS(schema, flow, spacing, padding, align, columns, share, fit);
+    ENGINE_FIELDS(schema, flow, spacing, padding, align, columns, share, fit, reverse);
 }
 
 void Layout::Arrange() {
@@ -32,6 +33,7 @@ void Layout::Arrange() {
         if (child->activeSelf()) items.push_back(child.get());
     }
     if (!rect || items.empty()) return;
+    if (reverse) std::ranges::reverse(items);
 
     const int along = flow == Flow::Row ? 0 : 1;
     const int count = static_cast<int>(items.size());

@@ -19,6 +19,8 @@ public:
     bool share = false;
     /// The rectangle grows to hold the children, along the flow; a grid grows downward.
     bool fit = false;
+    /// The last child comes first.
+    bool reverse = false;
 
     static void Describe(Schema<Layout>& schema);
 

@@ -2,6 +2,7 @@
 
 #include "data/gulpa/GameData.h"
 #include "engine/content/Schema.h"
+#include "engine/ui/Pointer.h"
 #include "gulpa/creatures/AbilityUIController.h"
 #include "gulpa/stage/GameplayController.h"
 #include "gulpa/stage/PrefabManager.h"
@@ -12,7 +13,7 @@ using namespace engine;
 
 void AbilityButtonController::Describe(Schema<AbilityButtonController>& schema) {
     ENGINE_FIELDS(schema, skillEnableEffect, skillEnableEffect_Background, cooldownEffect, hoverEffect, lockEffect,
-                  abilityImg, abilityButton, hoverEffectSpeed);
+                  abilityImg, socket, abilityButton, hoverEffectSpeed);
     ENGINE_HANDLERS(schema, UseAbility, ChangePointerEnterState, ChangeClickState);
 }
 
@@ -33,8 +34,12 @@ void AbilityButtonController::Init(Sprite buttonSprite, Color color, AbilityName
 void AbilityButtonController::EmptyButton() {
     isEmptyButton = true;
     abilityUIController = {};
+    socket->SetActive(false);
     lockEffect->object().SetActive(false);
     abilityButton->interactable = false;
+    // A finger that lands on an empty place goes through to the steering.
+    abilityButton->SetEnabled(false);
+    Get<PointerEvents>()->SetEnabled(false);
 }
 
 void AbilityButtonController::ChangeLockState(bool locked) {

@@ -13,6 +13,7 @@ class AbilityButtonController : public engine::Component {
 public:
     engine::Ref<engine::Image> skillEnableEffect, skillEnableEffect_Background;  ///< Lit while it is usable.
     engine::Ref<engine::Image> cooldownEffect, hoverEffect, lockEffect, abilityImg;
+    engine::Ref<engine::Object> socket;  ///< Keeps the scenery from showing through while it cools down.
     engine::Ref<engine::Button> abilityButton;
     float hoverEffectSpeed = 5;  ///< Alpha a second.
 
