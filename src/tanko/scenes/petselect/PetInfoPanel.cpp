@@ -67,6 +67,7 @@ void PetInfoPanel::ResetPetInfo() {
 
 void PetInfoPanel::OfferUpgrade(bool offered) {
     upgradeButton->interactable = offered;
+    upgradeButton->Get<engine::Image>()->SetEnabled(offered);  // A button with no label would look broken.
     upgradeButton->object().Child(0).Get<engine::Text>()->text = offered ? "UPGRADE" : "";
 }
 
