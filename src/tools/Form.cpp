@@ -32,7 +32,6 @@ void Form::Close() {
 void Form::OnSave(Handler save) {
     AddButton(*buttons, "Save", [this, save = std::move(save)] {
         problem->text.clear();
-        fields.Read();
         save();
         if (problem->text.empty()) Close();
     });

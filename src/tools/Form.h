@@ -21,7 +21,7 @@ class Form : public engine::Component {
 public:
     engine::Ref<engine::Text> title, problem;
     engine::Ref<engine::Object> rows, buttons;
-    Fields fields;  ///< For the owner to add to; they are read before the save handler runs.
+    Fields fields;  ///< For the owner to add to, and to read when it saves.
 
     static void Describe(engine::Schema<Form>& schema);
 

@@ -57,15 +57,15 @@ TEST_F(GulpaTools, PanelsLayShortOverridesOverTheTemplate) {
     EXPECT_GT(rows.at(0).at(2), 0);
     EXPECT_EQ(rows.at(1).at(0), 0);
 
-    for (const char* panel : {"Mine 2", "StarBubble", "Mermaid", "Ad bubble", "Vortex", "Lightning", "Player Orca",
-                              "PufferFish", "JellyFish", "PoisonFish school"}) {
+    for (const char* panel : {"Mine 3", "Shark", "StarBubble", "Mermaid", "Ad bubble", "Vortex", "Lightning",
+                              "Player Orca", "PufferFish", "JellyFish", "PoisonFish school"}) {
         Press({panel});
         session().Frames(2);
         EXPECT_FALSE(session().ShowsText("Entry ")) << panel;
         Press({"Save"});
     }
     EXPECT_EQ(Store().GetAbilityParameter(AbilityName::Suck), GameData::GetAbilityParameter(AbilityName::Suck));
-    EXPECT_EQ(Store().GetBombParameter(2).size(), 4U);
+    EXPECT_EQ(Store().GetBombParameter(3).size(), 4U);
 }
 
 TEST_F(GulpaTools, TheLogViewerShowsWhatWasLogged) {
@@ -83,7 +83,7 @@ TEST_F(GulpaTools, AnEditedLevelIsTestPlayedAndKept) {
     Press({"Player", "Pick Angler", "Stage 1", "Add school", "Delete", "Add fish", "Kind", "Pick Tuna", "Colour 60"});
     Fill("Level", "9");
     Press({"Save", "Mines", "Add mines"});
-    Fill("Mine level", "3");
+    Fill("Mine level", "9");
     Press({"Save", "Oysters", "Place 2", "Save", "Bubbles", "Add bubbles", "Save"});
     Press({"Predator", "Predator kind", "Pick Shark", "Close", "Save", "Test level"});
     session().WaitForScene("Gulpa_" + GameManager::VariantOf(SceneName::GameplayScene));
@@ -106,7 +106,7 @@ TEST_F(GulpaTools, AnEditedLevelIsTestPlayedAndKept) {
     ASSERT_EQ(Edited().fishList[0].size(), 1U);
     EXPECT_EQ(Edited().fishList[0][0]->fishLv, 5);
     EXPECT_EQ(Edited().fishList[0][0]->fishColor, 60);
-    EXPECT_EQ(Edited().bombList.at(0).bombLv, 2);
+    EXPECT_EQ(Edited().bombList.at(0).bombLv, 3);
     EXPECT_TRUE(Edited().oysterData.oysterPos[1]);
     EXPECT_EQ(Edited()._alertFishData->appearDuration_Max, 15);
 }
@@ -130,6 +130,30 @@ TEST_F(GulpaTools, TheBossStageIsSavedWholeOrNotAtAll) {
     EXPECT_EQ(stage.requirementPearlNumber, 3);
     EXPECT_EQ(stage.requirementFishList.size(), 1U);
     EXPECT_EQ(stage.requirementFishNumberList, std::vector{1});
+}
+
+TEST_F(GulpaTools, SharedPanelsEditOnlyTheOpenStage) {
+    OpenLevelEditor();
+    Press({"Bonus stage", "Background", "Pick Sea 3", "Mines", "Add mines", "Save", "Oysters", "Place 1"});
+    Fill("Min open", "2");
+    Press({"Save", "Predator", "Save", "Cancel"});
+    Press({"Bubbles", "Add bubbles", "Bubble kind", "Pick StarBubble", "Save", "Icon 2", "Pick Tuna", "Colour 60"});
+    Press({"Boss stage", "Boss icon", "Pick Shark", "Save"});
+
+    const LevelData& level = Edited();
+    const BonusStageData& bonus = level.bonusStageData;
+    EXPECT_EQ(bonus.backgroundIndex, 3);
+    EXPECT_EQ(bonus.bombList.size(), 1U);
+    EXPECT_TRUE(bonus.oysterData.oysterPos[0]);
+    EXPECT_EQ(bonus.oysterData.openDuration_Min, 2);
+    EXPECT_EQ(bonus._alertFishData->appearDuration_Max, 10);
+    EXPECT_TRUE(bonus.bubbleList.empty());
+    EXPECT_EQ(level.backgroundIndex, 0);
+    EXPECT_TRUE(level.bombList.empty());
+    EXPECT_EQ(level.bubbleList.size(), 1U);
+    EXPECT_EQ(level.menuFishes[1], FishName::Tuna);
+    EXPECT_EQ(level.menuFishColor[1], 60);
+    EXPECT_EQ(level.bossStageData.menuFish_Boss, FishName::Shark);
 }
 
 TEST_F(GulpaTools, LeavingTheLevelEditorDoesNotUndoItsReset) {

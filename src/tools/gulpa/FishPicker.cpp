@@ -8,58 +8,42 @@ namespace Gulpa {
 
 using engine::Button;
 using engine::Object;
-using engine::Ref;
 
 namespace {
 
-/// A kind and colour that are being edited, and the button that shows them.
-struct FishChoice {
-    Ref<Button> button;
-    FishUse use;
-    FishName* kind;
-    int* color;
+bool Suits(FishName fish, FishUse use) {
+    if (fish == FishName::PlayableFish) return use == FishUse::Predator;
+    return fish != FishName::JellyFish || use == FishUse::Single;
+}
 
-    bool Offers(FishName fish) const {
-        if (fish == FishName::PlayableFish) return use == FishUse::Predator;
-        return fish != FishName::JellyFish || use == FishUse::Single;
-    }
-
-    void Show() const {
-        Tools::ShowPicture(*button, CaptionOf(*kind), GetFishSprite(*kind),
-                           Prefabs().GetFishMaterial(color ? *color : 0));
-    }
-
-    static std::string CaptionOf(FishName fish) {
-        return std::string(fish == FishName::PlayableFish ? "None" : engine::NameOf(fish));
-    }
-};
+std::string CaptionOf(FishName fish) {
+    return std::string(fish == FishName::PlayableFish ? "None" : engine::NameOf(fish));
+}
 
 void FillPicker(Tools::Form& picker, const FishChoice& choice) {
     constexpr int columns = 10;
     picker.Clear();
     Object& kinds = picker.AddGrid(columns);
     for (const auto fish : engine::ValuesOf<FishName>()) {
-        if (!choice.Offers(fish)) continue;
-        Button& option = Tools::AddPicture(kinds, "Pick " + FishChoice::CaptionOf(fish), [&picker, choice, fish] {
-            *choice.kind = fish;
-            choice.Show();
-            if (!choice.color) return picker.Close();
-            FillPicker(picker, choice);
+        if (!Suits(fish, choice.use)) continue;
+        Button& option = Tools::AddPicture(kinds, "Pick " + CaptionOf(fish), [&picker, choice, fish] {
+            choice.changeFish(fish);
+            if (!choice.changeColor) return picker.Close();
+            FillPicker(picker, {choice.use, fish, choice.changeFish, choice.changeColor});
         });
-        Tools::ShowPicture(option, FishChoice::CaptionOf(fish), GetFishSprite(fish));
-        option.interactable = fish != *choice.kind;
+        ShowFish(option, fish, 0);
+        option.interactable = fish != choice.kind;
     }
-    if (!choice.color) return;
+    if (!choice.changeColor) return;
 
     Object& colors = picker.AddGrid(columns);
     for (const int code : PrefabManager::colorCodes) {
         const std::string name = "Colour " + std::to_string(code);
         Button& option = Tools::AddPicture(colors, name, [&picker, choice, code] {
-            *choice.color = code;
-            choice.Show();
+            choice.changeColor(code);
             picker.Close();
         });
-        Tools::ShowPicture(option, name, GetFishSprite(*choice.kind), Prefabs().GetFishMaterial(code));
+        Tools::ShowPicture(option, name, GetFishSprite(choice.kind), Prefabs().GetFishMaterial(code));
     }
 }
 
@@ -71,12 +55,14 @@ engine::Sprite SpriteOf(const engine::Template& creature) {
     return creature ? creature->GetInChildren<engine::SpriteRenderer>(true)->sprite : engine::Sprite();
 }
 
-Button& AddFishButton(const Tools::Form& page, Object& row, const std::string& name, FishUse use, FishName& kind,
-                      int* color) {
-    const FishChoice choice{Tools::AddPicture(row, name, [] {}), use, &kind, color};
-    choice.button->onClick.Add([&page, choice] { FillPicker(page.Open("Pick a fish", "Close"), choice); });
-    choice.Show();
-    return *choice.button;
+engine::Sprite GetBubbleSprite(BubbleName bubbleName) { return SpriteOf(Prefabs().GetBubblePrefab(bubbleName)); }
+
+void ShowFish(Button& picture, FishName fish, int color) {
+    Tools::ShowPicture(picture, CaptionOf(fish), GetFishSprite(fish), Prefabs().GetFishMaterial(color));
+}
+
+void ShowFishPicker(const Tools::Form& page, const FishChoice& choice) {
+    FillPicker(page.Open("Pick a fish", "Close"), choice);
 }
 
 }  // namespace Gulpa

@@ -12,10 +12,18 @@ enum class FishUse { Single, School, Predator };
 engine::Sprite GetFishSprite(FishName fishName);
 /// The picture of any creature's or item's template.
 engine::Sprite SpriteOf(const engine::Template& creature);
+engine::Sprite GetBubbleSprite(BubbleName bubbleName);
 
-/// Adds a button that shows a fish and opens a picker over `page`, which changes `kind` and `color` at once.
-/// Those two must outlive the button; without a colour, picking a kind closes the picker.
-engine::Button& AddFishButton(const Tools::Form& page, engine::Object& row, const std::string& name, FishUse use,
-                              FishName& kind, int* color);
+void ShowFish(engine::Button& picture, FishName fish, int color);
+
+/// What a fish picker offers, and whom it tells.
+struct FishChoice {
+    FishUse use;
+    FishName kind;
+    std::function<void(FishName)> changeFish;
+    std::function<void(int)> changeColor;  ///< Without it no colours are offered, and picking a kind closes the picker.
+};
+
+void ShowFishPicker(const Tools::Form& page, const FishChoice& choice);
 
 }  // namespace Gulpa

@@ -5,15 +5,9 @@
 #include "gulpa/stage/PrefabManager.h"
 #include "gulpa/stage/Services.h"
 #include "tools/gulpa/FishPicker.h"
+#include "tools/gulpa/TestLevelController.h"
 
 namespace Gulpa {
-namespace {
-
-void ShowBubble(engine::Button& picture, BubbleName bubble) {
-    Tools::ShowPicture(picture, engine::NameOf(bubble), SpriteOf(Prefabs().GetBubblePrefab(bubble)));
-}
-
-}  // namespace
 
 void TestingInfo::AddDeleteButton() {
     constexpr engine::Vec2 size{96, 96};
@@ -22,22 +16,40 @@ void TestingInfo::AddDeleteButton() {
     button.rect()->SetSize(size);
 }
 
-void TestingFishInfo::Init(std::shared_ptr<FishData> data, const Tools::Form& form) {
-    constexpr int topFishLv = LevelData::growthLevels + 1;  // The length of a fish's tables.
+void TestingFishRow::AddFishIcon(const std::string& name, std::shared_ptr<FishData> data,
+                                 TestLevelController& controller) {
     fishData = std::move(data);
+    testLevelController = controller;
+    fishIcon = Tools::AddPicture(object(), name, [this] { ShowFishPanel(); });
+    ChangeFish(fishData->fishName);
+}
+
+void TestingFishRow::ShowFishPanel() { testLevelController->ShowFishPanel(*this); }
+
+void TestingFishRow::ChangeFish(FishName fishName) {
+    fishData->fishName = fishName;
+    ShowFish(*fishIcon, fishName, fishData->fishColor);
+}
+
+void TestingFishRow::ChangeFishColor(int color) {
+    fishData->fishColor = color;
+    ShowFish(*fishIcon, fishData->fishName, color);
+}
+
+void TestingFishInfo::Init(std::shared_ptr<FishData> data, TestLevelController& controller) {
+    constexpr int topFishLv = LevelData::growthLevels + 1;  // The length of a fish's tables.
+    AddFishIcon("Kind", std::move(data), controller);
     FishData& fish = *fishData;
     engine::Object& row = object();
-    const bool isSchool = fish.maxSchoolNumber > 0;
 
-    AddFishButton(form, row, "Kind", isSchool ? FishUse::School : FishUse::Single, fish.fishName, &fish.fishColor);
     AddSwimStyle();
     fields_.Add(row, "Level", fish.fishLv, 1, topFishLv);
     fields_.Add(row, "Points", fish.growthPoint);
     fields_.Add(row, "Most", fish.maxNumber);
-    if (isSchool) {
+    if (fish.maxSchoolNumber > 0) {
         fields_.Add(row, "Fewest", fish.minNumber);
-        engine::TextField& schools = fields_.Add(row, "Schools", fish.maxSchoolNumber, 1);
-        schools.onEndEdit.Add([&schools] { CheckMaxSchoolNumber(schools); });
+        maxSchoolNumberInput = fields_.Add(row, "Schools", fish.maxSchoolNumber, 1);
+        maxSchoolNumberInput->onEndEdit.Add([this] { CheckMaxSchoolNumber(); });
     }
     fields_.Add(row, "Left", fish.limitX_Min);
     fields_.Add(row, "Right", fish.limitX_Max);
@@ -50,11 +62,12 @@ void TestingFishInfo::AddSwimStyle() {
     auto& dropdown = *Instantiate(engine::Template::Load("Tools/Dropdown"), object()).Get<engine::Dropdown>();
     for (const auto type : engine::ValuesOf<SwimType>()) dropdown.options.emplace_back(engine::NameOf(type));
     dropdown.SetValue(engine::Index(fishData->swimType));
-    dropdown.onChanged.Add([this, &dropdown] { fishData->swimType = static_cast<SwimType>(dropdown.value()); });
+    dropdown.onChanged.Add([this] { ChangeSwimStyle(); });
+    swimTypeDropdown = dropdown;
 }
 
-void TestingFishInfo::CheckMaxSchoolNumber(engine::TextField& field) {
-    if (engine::ParseInt(field.text()).value_or(0) <= 0) field.SetText("1");
+void TestingFishInfo::CheckMaxSchoolNumber() {
+    if (engine::ParseInt(maxSchoolNumberInput->text()).value_or(0) <= 0) maxSchoolNumberInput->SetText("1");
 }
 
 std::shared_ptr<FishData> TestingFishInfo::GetFishData() const {
@@ -63,10 +76,9 @@ std::shared_ptr<FishData> TestingFishInfo::GetFishData() const {
 }
 
 void TestingRequirementFishInfo::Init(std::shared_ptr<FishData> data, int requirementFishNumber,
-                                      const Tools::Form& form) {
-    fishData = std::move(data);
+                                      TestLevelController& controller) {
     Tools::AddLabel(object(), "The player must eat");
-    AddFishButton(form, object(), "Wanted kind", FishUse::Single, fishData->fishName, &fishData->fishColor);
+    AddFishIcon("Wanted kind", std::move(data), controller);
     requirementFishNumberInput = Tools::AddField(object(), "Count", "Count", std::to_string(requirementFishNumber));
     AddDeleteButton();
 }
@@ -75,30 +87,21 @@ std::optional<int> TestingRequirementFishInfo::GetFishNumber() const {
     return engine::ParseInt(requirementFishNumberInput->text());
 }
 
-void TestingBubbleInfo::Init(const BubbleData& data, const Tools::Form& form) {
+void TestingBubbleInfo::Init(const BubbleData& data, TestLevelController& controller) {
+    testLevelController = controller;
     bubbleData = data;
-    bubbleIcon = Tools::AddPicture(object(), "Bubble kind", [this, &form] { ShowBubblePanel(form); });
+    bubbleIcon = Tools::AddPicture(object(), "Bubble kind", [this] { ShowBubblePanel(); });
     ChangeBubble(data.bubbleName);
     fields_.Add(object(), "Min wait", bubbleData.minAppearDuration);
     fields_.Add(object(), "Max wait", bubbleData.maxAppearDuration);
     AddDeleteButton();
 }
 
-void TestingBubbleInfo::ShowBubblePanel(const Tools::Form& form) {
-    Tools::Form& picker = form.Open("Pick a bubble");
-    engine::Object& row = picker.AddRow();
-    for (const auto bubble : engine::ValuesOf<BubbleName>()) {
-        const auto pick = [this, &picker, bubble] {
-            ChangeBubble(bubble);
-            picker.Close();
-        };
-        ShowBubble(Tools::AddPicture(row, "Pick bubble", pick), bubble);
-    }
-}
+void TestingBubbleInfo::ShowBubblePanel() { testLevelController->ShowBubblePanel(*this); }
 
 void TestingBubbleInfo::ChangeBubble(BubbleName bubbleName) {
     bubbleData.bubbleName = bubbleName;
-    ShowBubble(*bubbleIcon, bubbleName);
+    Tools::ShowPicture(*bubbleIcon, engine::NameOf(bubbleName), GetBubbleSprite(bubbleName));
 }
 
 BubbleData TestingBubbleInfo::GetBubbleData() const {

@@ -21,6 +21,7 @@ namespace Setting = Testing::Setting;
 namespace {
 
 constexpr int buttonsPerRow = 6;
+constexpr std::array predators{FishName::Barracuda, FishName::Shark, FishName::Orca};
 
 template <class Enum>
 std::string TextOf(Enum value) {
@@ -107,13 +108,19 @@ void ModifyParameterController::AddCreatureButtons() {
     }
     page->AddRow("Fish");
     Object& singles = page->AddGrid(buttonsPerRow);
+    page->AddRow("Predators");
+    Object& hunters = page->AddGrid(buttonsPerRow);
     page->AddRow("Schools");
     Object& schools = page->AddGrid(buttonsPerRow);
     for (const auto fish : engine::ValuesOf<FishName>()) {
         if (fish == FishName::JellyFish) {
             AddButton(singles, TextOf(fish), [this] { _ShowJellyFishPanel(); });
         } else if (fish != FishName::PlayableFish) {
-            AddButton(singles, TextOf(fish), [this, fish] { _ShowFishPanel(fish); });
+            if (std::ranges::find(predators, fish) != predators.end()) {
+                AddButton(hunters, TextOf(fish), [this, fish] { _ShowAlertFishPanel(fish); });
+            } else {
+                AddButton(singles, TextOf(fish), [this, fish] { _ShowFishPanel(fish); });
+            }
             AddButton(schools, TextOf(fish) + " school", [this, fish] { _ShowFishSchoolPanel(fish); });
         }
     }
@@ -130,30 +137,45 @@ void ModifyParameterController::ShowLog() {
     }
 }
 
+void ModifyParameterController::OpenPanel(const std::string& title, Tools::Handler save) {
+    if (currentPanel) currentPanel->Close();
+    arrays_.clear();
+    currentPanel = page->Open(title);
+    currentPanel->OnSave(std::move(save));
+}
+
+void ModifyParameterController::SetupPanel(const Labels& labels, const Parameters& parameter) {
+    arrays_.push_back(currentPanel->AddArray(labels, parameter));
+}
+
+void ModifyParameterController::SetupPanel(const Labels& labels, const ParameterRows& parameter) {
+    for (std::size_t i = 0; i < parameter.size(); ++i) {
+        arrays_.push_back(currentPanel->AddArrayRow(Form::LabelOf(labels, i), parameter[i]));
+    }
+}
+
+ParameterRows ModifyParameterController::GetParameterList_FloatList() const {
+    ParameterRows rows;
+    for (const auto& array : arrays_) rows.push_back(array.Read(0));
+    return rows;
+}
+
 void ModifyParameterController::ShowSettingPanel(const std::string& title, const Labels& labels,
                                                  const Parameters& parameter, const engine::Template& original,
-                                                 std::function<void(Parameters)> store) {
-    Form& form = page->Open(title);
-    const Parameters values = Tools::Overlaid(original->Get<GameObjectController>()->GetParameter(), parameter);
-    form.OnSave([array = form.AddArray(labels, values), store = std::move(store)] { store(array.Read(0)); });
+                                                 Tools::Handler save) {
+    OpenPanel(title, std::move(save));
+    SetupPanel(labels, Tools::Overlaid(original->Get<GameObjectController>()->GetParameter(), parameter));
 }
 
 void ModifyParameterController::ShowSettingPanel(const std::string& title, const Labels& labels,
                                                  const ParameterRows& parameter, const ParameterRows& originalParameter,
-                                                 std::function<void(ParameterRows)> store) {
-    Form& form = page->Open(title + ", by level");
-    std::vector<Tools::ArrayFields> rows;
-    for (std::size_t i = 0; i < originalParameter.size(); ++i) {
-        const Parameters stored = i < parameter.size() ? parameter[i] : Parameters();
-        const Parameters& original = originalParameter[i];
-        rows.push_back(
-            form.AddArrayRow(Form::LabelOf(labels, i), original.empty() ? stored : Tools::Overlaid(original, stored)));
+                                                 Tools::Handler save) {
+    ParameterRows rows = originalParameter;
+    for (std::size_t i = 0; i < std::min(rows.size(), parameter.size()); ++i) {
+        rows[i] = rows[i].empty() ? parameter[i] : Tools::Overlaid(rows[i], parameter[i]);
     }
-    form.OnSave([rows, store = std::move(store)] {
-        ParameterRows values;
-        for (const auto& row : rows) values.push_back(row.Read(0));
-        store(values);
-    });
+    OpenPanel(title + ", by level", std::move(save));
+    SetupPanel(labels, rows);
 }
 
 void ModifyParameterController::_ShowGameplaySettingPanel() {
@@ -165,11 +187,12 @@ void ModifyParameterController::_ShowGameplaySettingPanel() {
     std::ranges::copy(player.abilityLv, settings.begin() + Setting::firstAbilityLevel);
     settings[Setting::foodBank] = static_cast<float>(player.foodBank);
 
-    Form& form = page->Open("Gameplay settings");
-    form.OnSave([this, array = form.AddArray(SettingLabels(), settings)] { SaveGameplaySettings(array.Read(0)); });
+    OpenPanel("Gameplay settings", [this] { _SaveGameplaySettingPanel(); });
+    SetupPanel(SettingLabels(), settings);
 }
 
-void ModifyParameterController::SaveGameplaySettings(const Parameters& settings) {
+void ModifyParameterController::_SaveGameplaySettingPanel() {
+    const Parameters settings = GetParameterList_Float();
     testingData->SetGameplaySettingParameter(settings);
 
     PlayerData& player = *GameData::playerData;
@@ -188,15 +211,21 @@ void ModifyParameterController::SaveGameplaySettings(const Parameters& settings)
     GameData::SavePlayerData();
 }
 
-void ModifyParameterController::_ShowFishPanel(FishName fish) {
+void ModifyParameterController::_ShowFishPanel(FishName fish) { ShowFishParameters(TextOf(fish), fish); }
+
+void ModifyParameterController::_ShowAlertFishPanel(FishName fish) {
+    ShowFishParameters("Predator " + TextOf(fish), fish);
+}
+
+void ModifyParameterController::ShowFishParameters(const std::string& title, FishName fish) {
     const Labels labels =
         WithOwnRows({"Lowest speed", "Size", "Smallest detector", "Largest detector", "Lowest fleeing speed",
                      "Highest fleeing speed", "Shortest flight", "Longest flight", "Shortest wait to flee",
                      "Longest wait to flee", "Highest speed"},
                     fish, {"Seconds of chase (min, max)", "Chasing speed"});
-    ShowSettingPanel(TextOf(fish), labels, testingData->GetFishParameter(fish),
+    ShowSettingPanel(title, labels, testingData->GetFishParameter(fish),
                      Prefabs().GetFishPrefab(fish)->Get<FishController>()->GetParameter_FloatList(),
-                     [this, fish](ParameterRows rows) { testingData->SetFishParameter(std::move(rows), fish); });
+                     [this, fish] { _SaveFishPanel(fish); });
 }
 
 void ModifyParameterController::_ShowFishSchoolPanel(FishName fish) {
@@ -204,52 +233,48 @@ void ModifyParameterController::_ShowFishSchoolPanel(FishName fish) {
         WithOwnRows({"Lowest speed", "Highest speed", "Lowest fleeing speed", "Highest fleeing speed"}, fish, {});
     ShowSettingPanel(TextOf(fish) + " school", labels, testingData->GetFishSchoolParameter(fish),
                      Prefabs().GetFishPrefab(fish)->Get<FishController>()->GetFishSchoolParameter_FloatList(),
-                     [this, fish](ParameterRows rows) { testingData->SetFishSchoolParameter(std::move(rows), fish); });
+                     [this, fish] { _SaveFishSchoolPanel(fish); });
 }
 
 void ModifyParameterController::_ShowPlayableFishPanel(PlayableFishName fish) {
-    ShowSettingPanel(
-        TextOf(fish), {"Speed", "Size", "Smallest detector", "Largest detector"},
-        testingData->GetPlayableFishParameter(fish),
-        Prefabs().GetPlayableFishPrefab(fish)->Get<GameObjectController>()->GetParameter_FloatList(),
-        [this, fish](ParameterRows rows) { testingData->SetPlayableFishParameter(std::move(rows), fish); });
+    ShowSettingPanel(TextOf(fish), {"Speed", "Size", "Smallest detector", "Largest detector"},
+                     testingData->GetPlayableFishParameter(fish),
+                     Prefabs().GetPlayableFishPrefab(fish)->Get<GameObjectController>()->GetParameter_FloatList(),
+                     [this, fish] { _SavePlayableFishPanel(fish); });
 }
 
 void ModifyParameterController::_ShowAbilityPanel(AbilityName ability) {
-    ShowSettingPanel(
-        GameData::GetAbilityDisplayName(ability), AbilityLabels(ability), testingData->GetAbilityParameter(ability),
-        GameData::GetAbilityParameter(ability),
-        [this, ability](ParameterRows rows) { testingData->SetAbilityParameter(std::move(rows), ability); });
+    ShowSettingPanel(GameData::GetAbilityDisplayName(ability), AbilityLabels(ability),
+                     testingData->GetAbilityParameter(ability), GameData::GetAbilityParameter(ability),
+                     [this, ability] { _SaveAbilityPanel(ability); });
 }
 
 void ModifyParameterController::_ShowBombPanel(int bombLv) {
     ShowSettingPanel("Mine " + std::to_string(bombLv), {"Size", "Lowest speed", "Highest speed", "Speed in a vortex"},
                      testingData->GetBombParameter(bombLv), Prefabs().GetBombPrefab(bombLv),
-                     [this, bombLv](Parameters values) { testingData->SetBombParameter(std::move(values), bombLv); });
+                     [this, bombLv] { _SaveBombPanel(bombLv); });
 }
 
 void ModifyParameterController::_ShowBubblePanel(BubbleName bubble) {
     ShowSettingPanel(TextOf(bubble), {"Lowest speed", "Highest speed"}, testingData->GetBubbleParameter(bubble),
-                     Prefabs().GetBubblePrefab(bubble),
-                     [this, bubble](Parameters values) { testingData->SetBubbleParameter(std::move(values), bubble); });
+                     Prefabs().GetBubblePrefab(bubble), [this, bubble] { _SaveBubblePanel(bubble); });
 }
 
 void ModifyParameterController::_ShowJellyFishPanel() {
     ShowSettingPanel("JellyFish", {"Shortest wait", "Longest wait", "Lowest speed", "Highest speed"},
                      testingData->GetJellyFishParameter(), Prefabs().GetFishPrefab(FishName::JellyFish),
-                     [this](Parameters values) { testingData->SetJellyFishParameter(std::move(values)); });
+                     [this] { _SaveJellyFishPanel(); });
 }
 
 void ModifyParameterController::_ShowMermaidPanel() {
     ShowSettingPanel("Mermaid", {"Size", "Speed", "Lowest height", "Greatest height", "Shortest wait", "Longest wait"},
-                     testingData->GetMermaidParameter(), Prefabs().GetMermaidPrefab(),
-                     [this](Parameters values) { testingData->SetMermaidParameter(std::move(values)); });
+                     testingData->GetMermaidParameter(), Prefabs().GetMermaidPrefab(), [this] { _SaveMermaidPanel(); });
 }
 
 void ModifyParameterController::_ShowAdsBubblePanel() {
     ShowSettingPanel("Ad bubble", {"Speed", "Lowest goal", "Highest goal", "Colour change speed", "Lifetime"},
                      testingData->GetAdsBubbleParameter(), Prefabs().GetAdsBubblePrefab(),
-                     [this](Parameters values) { testingData->SetAdsBubbleParameter(std::move(values)); });
+                     [this] { _SaveAdsBubblePanel(); });
 }
 
 void ModifyParameterController::_Back() {

@@ -19,11 +19,11 @@ namespace Tanko {
 
 using Testing::TestingData;
 using Tools::AddButton;
-using Tools::Form;
 
 namespace {
 
 constexpr int levelsPerTank = Testing::TestingParameter::levelsPerTank;
+constexpr int topKrovaxLevel = 3;
 
 template <class Tuned>
 Parameters ValuesOf(const Template& original) {
@@ -49,26 +49,6 @@ constexpr std::array<ItemAccess, 8> itemAccess{{
     {ValuesOf<DravolothSkillEffect>, &TestingData::GetParameter_DravolothSkillEffect,
      &TestingData::SetParameter_DravolothSkillEffect},
 }};
-
-/// One kind that a Collect level asks for, and the field of its count.
-struct GoalField {
-    int level;
-    int kind;
-    Ref<engine::TextField> count;
-};
-
-/// The goals by level from 1, or nothing when a count does not parse.
-std::optional<std::map<int, Testing::CollectGoal>> ReadGoals(const std::vector<GoalField>& fields) {
-    std::map<int, Testing::CollectGoal> goals;
-    for (const GoalField& field : fields) {
-        const auto count = engine::ParseInt(field.count->text());
-        if (!count) return std::nullopt;
-        Testing::CollectGoal& goal = goals.try_emplace(field.level, 2).first->second;
-        goal[0].push_back(field.kind);
-        goal[1].push_back(*count);
-    }
-    return goals;
-}
 
 }  // namespace
 
@@ -120,95 +100,118 @@ void ModifyParameter::_Tank() {
     }
 }
 
-void ModifyParameter::ShowPanel(std::string_view title, const std::vector<Section>& sections) {
-    Form& form = page->Open(std::string(title));
-    std::vector<Tools::ArrayFields> arrays;
-    for (const Section& section : sections) {
-        if (!section.heading.empty()) Tools::AddLabel(*form.rows, section.heading);
-        arrays.push_back(form.AddArray(section.labels, Tools::Overlaid(section.original, section.stored)));
-    }
-    form.OnSave([sections, arrays] {
-        for (std::size_t i = 0; i < sections.size(); ++i) sections[i].store(arrays[i].Read(keepParameter));
-    });
+void ModifyParameter::OpenPanel(std::string_view title, Tools::Handler save) {
+    if (currentPanel) currentPanel->Close();
+    arrays_.clear();
+    goalFields_.clear();
+    currentPanel = page->Open(std::string(title));
+    currentPanel->OnSave(std::move(save));
 }
 
-ModifyParameter::Section ModifyParameter::KrovaxSection(int level, const Template& krovax) const {
-    const bool isWhole = krovax == aliens.front();
-    return {"Level " + std::to_string(level), isWhole ? LabelsOf(EnemyName::Krovax) : LabelsOfSplitKrovax(),
-            ValuesOf<Enemies>(krovax), testingData->GetParameter_Krovax(level),
-            [this, level](Parameters values) { testingData->SetParameter_Krovax(level, std::move(values)); }};
+void ModifyParameter::SetupPanel(const Tools::Labels& labels, const Parameters& original, const Parameters& stored) {
+    arrays_.push_back(currentPanel->AddArray(labels, Tools::Overlaid(original, stored)));
+}
+
+void ModifyParameter::SetupKrovaxPanel() {
+    int level = topKrovaxLevel;
+    for (const Template& krovax : {aliens.at(engine::Index(EnemyName::Krovax)), krovax_f1, krovax_f2}) {
+        Tools::AddLabel(*currentPanel->rows, "Level " + std::to_string(level));
+        SetupPanel(level == topKrovaxLevel ? LabelsOf(EnemyName::Krovax) : LabelsOfSplitKrovax(),
+                   ValuesOf<Enemies>(krovax), testingData->GetParameter_Krovax(level));
+        --level;
+    }
 }
 
 void ModifyParameter::_ShowAlienInfoPanel(EnemyName alien) {
-    const Template& original = aliens.at(engine::Index(alien));
-    if (alien == EnemyName::Krovax) {
-        return ShowPanel("Krovax",
-                         {KrovaxSection(3, original), KrovaxSection(2, krovax_f1), KrovaxSection(1, krovax_f2)});
-    }
-    std::vector<Section> sections{
-        {"", LabelsOf(alien), ValuesOf<Enemies>(original), testingData->GetParameter(alien),
-         [this, alien](Parameters values) { testingData->SetParameter(alien, std::move(values)); }}};
+    OpenPanel(engine::NameOf(alien), [this, alien] { _SaveAlienParameter(alien); });
+    if (alien == EnemyName::Krovax) return SetupKrovaxPanel();
+    SetupPanel(LabelsOf(alien), ValuesOf<Enemies>(aliens.at(engine::Index(alien))), testingData->GetParameter(alien));
     if (alien == EnemyName::Dravoloth) {
-        sections.push_back({"Separated head", LabelsOfSeparatedHead(), ValuesOf<Enemies>(dravolothSeparatedHead),
-                            testingData->GetParameter_DravolothSeparatedHead(), [this](Parameters values) {
-                                testingData->SetParameter_DravolothSeparatedHead(std::move(values));
-                            }});
+        Tools::AddLabel(*currentPanel->rows, "Separated head");
+        SetupPanel(LabelsOfSeparatedHead(), ValuesOf<Enemies>(dravolothSeparatedHead),
+                   testingData->GetParameter_DravolothSeparatedHead());
     }
-    ShowPanel(engine::NameOf(alien), sections);
+}
+
+void ModifyParameter::_SaveAlienParameter(EnemyName alien) {
+    if (alien == EnemyName::Krovax) return SaveKrovaxParameter();
+    if (alien == EnemyName::Dravoloth) return SaveDravolothParameter();
+    testingData->SetParameter(alien, ReadArray(0));
+}
+
+void ModifyParameter::SaveKrovaxParameter() {
+    for (int i = 0; i < topKrovaxLevel; ++i) testingData->SetParameter_Krovax(topKrovaxLevel - i, ReadArray(i));
+}
+
+void ModifyParameter::SaveDravolothParameter() {
+    testingData->SetParameter(EnemyName::Dravoloth, ReadArray(0));
+    testingData->SetParameter_DravolothSeparatedHead(ReadArray(1));
 }
 
 void ModifyParameter::_ShowPetInfoPanel(PetName pet) {
-    ShowPanel(engine::NameOf(pet),
-              {{"", LabelsOf(pet), ValuesOf<Pet_Fish>(pets.at(engine::Index(pet))), testingData->GetParameter(pet),
-                [this, pet](Parameters values) { testingData->SetParameter(pet, std::move(values)); }}});
+    OpenPanel(engine::NameOf(pet), [this, pet] { _SavePetParameter(pet); });
+    SetupPanel(LabelsOf(pet), ValuesOf<Pet_Fish>(pets.at(engine::Index(pet))), testingData->GetParameter(pet));
 }
 
+void ModifyParameter::_SavePetParameter(PetName pet) { testingData->SetParameter(pet, ReadArray(0)); }
+
 void ModifyParameter::_ShowItemInfoPanel(TunableItem item) {
-    const ItemAccess access = itemAccess.at(engine::Index(item));
-    ShowPanel(engine::NameOf(item),
-              {{"", LabelsOf(item), access.original(items.at(engine::Index(item))), (testingData->*access.get)(),
-                [this, access](Parameters values) { (testingData->*access.set)(std::move(values)); }}});
+    const int itemIndex = engine::Index(item);
+    const ItemAccess& access = itemAccess.at(itemIndex);
+    OpenPanel(engine::NameOf(item), [this, item] { _SaveItemParameter(item); });
+    SetupPanel(LabelsOf(item), access.original(items.at(itemIndex)), (testingData->*access.get)());
+}
+
+void ModifyParameter::_SaveItemParameter(TunableItem item) {
+    (testingData->*itemAccess.at(engine::Index(item)).set)(ReadArray(0));
 }
 
 void ModifyParameter::_ShowTankInfoPanel(int tank) {
+    OpenPanel("Adventure tank " + std::to_string(tank) + ", by level", [this, tank] { _SaveTankParameter(tank); });
     const ParameterRows original = GameData::GetParameter_LevelData(tank);
-    Form& form = page->Open("Adventure tank " + std::to_string(tank) + ", by level");
-    const auto prices =
-        form.AddArrayRow("Egg price", Tools::Overlaid(original.at(0), testingData->GetParameter_EggPrice(tank)));
-    const auto rewards =
-        form.AddArrayRow("Ad reward", Tools::Overlaid(original.at(1), testingData->GetParameter_AdsRewardMoney(tank)));
+    const Parameters prices = Tools::Overlaid(original.at(0), testingData->GetParameter_EggPrice(tank));
+    const Parameters rewards = Tools::Overlaid(original.at(1), testingData->GetParameter_AdsRewardMoney(tank));
+    arrays_ = {currentPanel->AddArrayRow("Egg price", prices), currentPanel->AddArrayRow("Ad reward", rewards)};
+    if (tank != GameData::finalBossTank) return;
 
-    Ref<engine::TextField> finalBoss;
+    const int stored = testingData->GetParameter_FinalBossLevel();
+    const int reward = stored >= 0 ? stored : engine::ToInt(GameData::GetParameter_FinalBossLevel());
+    finalBossInput_ =
+        Tools::AddField(currentPanel->AddRow("Final boss's ad reward"), "Final boss", "", std::to_string(reward));
+}
+
+void ModifyParameter::_SaveTankParameter(int tank) {
+    testingData->SetParameter_EggPrice(tank, arrays_.at(0).Read(0));
+    testingData->SetParameter_AdsRewardMoney(tank, arrays_.at(1).Read(0));
     if (tank == GameData::finalBossTank) {
-        const int stored = testingData->GetParameter_FinalBossLevel();
-        const int reward = stored >= 0 ? stored : engine::ToInt(GameData::GetParameter_FinalBossLevel());
-        finalBoss = Tools::AddField(form.AddRow("Final boss's ad reward"), "Final boss", "", std::to_string(reward));
+        testingData->SetParameter_FinalBossLevel(engine::ParseInt(finalBossInput_->text()).value_or(-1));
     }
-    form.OnSave([=, this] {
-        testingData->SetParameter_EggPrice(tank, prices.Read(0));
-        testingData->SetParameter_AdsRewardMoney(tank, rewards.Read(0));
-        if (finalBoss) testingData->SetParameter_FinalBossLevel(engine::ParseInt(finalBoss->text()).value_or(-1));
-    });
 }
 
 void ModifyParameter::_ShowCollectModeItemQuanlityPanel(int tank) {
-    Form& form = page->Open("Collect tank " + std::to_string(tank));
-    std::vector<GoalField> fields;
+    OpenPanel("Collect tank " + std::to_string(tank), [this, tank] { _SaveCollectModeItemQuanlityParameter(tank); });
     for (int level = 1; level <= levelsPerTank; ++level) {
         Testing::CollectGoal goal = testingData->GetParameter_CollectModeItemQuanlity(tank, level);
         if (goal.size() < 2) goal = GameData::GetParameter_CollectModeItemQuanlity(tank, level);
         const std::string name = std::to_string(tank) + "-" + std::to_string(level);
-        Object& row = form.AddRow(name);
+        Object& row = currentPanel->AddRow(name);
         for (std::size_t i = 0; i < std::min(goal[0].size(), goal[1].size()); ++i) {
             const std::string kind(engine::NameOf(static_cast<MoneyType>(goal[0][i])));
-            fields.push_back({level, goal[0][i], Tools::AddField(row, name, kind, std::to_string(goal[1][i]))});
+            goalFields_.push_back({level, goal[0][i], Tools::AddField(row, name, kind, std::to_string(goal[1][i]))});
         }
     }
-    form.OnSave([this, &form, tank, fields] {
-        const auto goals = ReadGoals(fields);
-        if (!goals) return form.Refuse("Every count must be a whole number.");
-        for (const auto& [level, goal] : *goals) testingData->SetParameter_CollectModeItemQuanlity(tank, level, goal);
-    });
+}
+
+void ModifyParameter::_SaveCollectModeItemQuanlityParameter(int tank) {
+    std::map<int, Testing::CollectGoal> goals;
+    for (const GoalField& field : goalFields_) {
+        const auto count = engine::ParseInt(field.count->text());
+        if (!count) return currentPanel->Refuse("Every count must be a whole number.");
+        Testing::CollectGoal& goal = goals.try_emplace(field.level, 2).first->second;
+        goal[0].push_back(field.kind);
+        goal[1].push_back(*count);
+    }
+    for (const auto& [level, goal] : goals) testingData->SetParameter_CollectModeItemQuanlity(tank, level, goal);
 }
 
 }  // namespace Tanko

@@ -33,27 +33,44 @@ public:
     void _ShowTankInfoPanel(int tank);
     void _ShowCollectModeItemQuanlityPanel(int tank);
 
+    // Each stores what the open panel holds.
+    void _SaveAlienParameter(EnemyName alien);
+    void _SavePetParameter(PetName pet);
+    void _SaveItemParameter(TunableItem item);
+    void _SaveTankParameter(int tank);
+    /// Stores nothing when a count does not parse.
+    void _SaveCollectModeItemQuanlityParameter(int tank);
+
 protected:
     void OnFirstFrame() override;
 
 private:
-    /// One parameter array on a panel.
-    struct Section {
-        std::string heading;
-        Tools::Labels labels;
-        Parameters original;
-        Parameters stored;
-        std::function<void(Parameters)> store;
+    /// One kind that a Collect level asks for, and the field of its count.
+    struct GoalField {
+        int level;
+        int kind;
+        engine::Ref<engine::TextField> count;
     };
 
     /// Shows a button for each of an enum's first values.
     template <class Enum>
     void ShowTab(std::size_t count, void (ModifyParameter::*showPanel)(Enum));
     engine::Object& NewTab();
-    void ShowPanel(std::string_view title, const std::vector<Section>& sections);
-    Section KrovaxSection(int level, const engine::Template& krovax) const;
+    void OpenPanel(std::string_view title, Tools::Handler save);
+    /// Adds an array to the open panel: the original values, under the stored ones.
+    void SetupPanel(const Tools::Labels& labels, const Parameters& original, const Parameters& stored);
+    void SetupKrovaxPanel();
+    /// A field without a number reads as the keep marker.
+    Parameters ReadArray(std::size_t index) const { return arrays_.at(index).Read(keepParameter); }
+    void SaveKrovaxParameter();
+    void SaveDravolothParameter();
 
     Testing::TestingData* testingData = nullptr;
+    engine::Ref<Tools::Form> currentPanel;
+    // The open panel's fields.
+    std::vector<Tools::ArrayFields> arrays_;
+    engine::Ref<engine::TextField> finalBossInput_;
+    std::vector<GoalField> goalFields_;
 };
 
 }  // namespace Tanko
