@@ -109,7 +109,10 @@ TEST_F(GulpaMenusTest, TheMapStartsAnOpenLevelOnlyAfterContinueAndKeepsTheChoice
     EXPECT_EQ(button(11).stageImg->sprite, button(11).stageSprite_Unlocked);
     EXPECT_EQ(button(12).stageImg->sprite, button(12).stageSprite_Locked);
 
+    session().DownWorld(button(11).position(), 1);  // A second finger, which lifts only after Go.
     session().Press("GoToMapButton_Click");
+    session().Up(1);
+    EXPECT_EQ(GameManager::currentLevel, 10);
     EXPECT_TRUE(Shows("Stage 9: Hear Me Roar!"));
     session().TapWorld(button(1).position());
     session().Run(30);

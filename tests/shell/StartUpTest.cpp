@@ -128,6 +128,16 @@ TEST_F(StartUpTest, TheSecondGameOpensByProgressAndStaysOpenOnceChosen) {
     EXPECT_EQ(engine::Scenes::current(), "Gulpa_TempMainMenu");
 }
 
+TEST_F(StartUpTest, TheBothOpenConfigurationOpensTankoToAPlayerWhoHasWonNothing) {
+    StartToMenu();
+    options.configFile = options.contentFolder + "/cloud/both-open.json";
+    StartToMenu();
+    session().Script("press \"Play Tanko\"\nuntil scene Tanko_MainMenu_Original 1");
+    StartToMenu();
+    EXPECT_EQ(engine::Scenes::current(), "Tanko_MainMenu_Original");
+    session().Script("press \"Play Gulpa\"\nuntil scene Gulpa_TempMainMenu 1");
+}
+
 TEST_F(StartUpTest, NoticesShowOnceUnlessRepeatedAndThoseWithoutAPanelAreSkipped) {
     StartToMenu();
     const std::vector<Notification> notices{{"once", 0, false, "Only once"},

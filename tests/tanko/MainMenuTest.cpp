@@ -1,3 +1,4 @@
+#include "engine/scene/Rect.h"
 #include "platform/Settings.h"
 #include "shell/GameMergeManager.h"
 #include "tanko/ScreenTest.h"
@@ -99,6 +100,21 @@ TEST_F(MainMenuTest, TheOptionsKeepTheVolumeAndSignOut) {
     OpenMenu();
     EXPECT_NEAR(Named("MusicSlider").Get<engine::Slider>()->value(), 0.5, 0.05);
     Script("press OptionButton\npress \"Sign out\"\nuntil text \"Sign in\" 2");
+}
+
+TEST_F(MainMenuTest, ADraggedVolumeIsHeardAtOnceAndStoredWhenTheFingerLifts) {
+    OpenMenu();
+    Script("press OptionButton\nwait 1");
+    const auto rail = Named("MusicSlider").rect()->worldBounds();
+    session().DownWorld(rail.center());
+    session().MoveWorld({rail.min.x, rail.center().y});
+    EXPECT_EQ(GameManager::MusicAudio->volume, 0);
+    EXPECT_FALSE(platform::Settings::HasKey(GameManager::musicVolumeKey));
+
+    OpenMenu();  // The choice outlives its slider.
+    EXPECT_EQ(GameManager::MusicAudio->volume, 0);
+    session().Up();
+    EXPECT_EQ(platform::Settings::GetFloat(GameManager::musicVolumeKey, 1), 0);
 }
 
 TEST_F(MainMenuTest, ABuildWithBothArtSetsRewardsTheClassicOneAndSwitchesAfterASwipe) {
