@@ -127,6 +127,8 @@ bool EnergyBall::TouchCorva() {
 bool EnergyBall::ActiveGarvothSkill(int damage) {
     if (!TurnOnOwner(damage, returnMarkerScale)) return false;
     myAni->SetBool("Normal", false);
+    // No new contact would ever begin, and it would circle inside its thrower for good.
+    if (Surroundings::AreTouching(object(), owner->object())) HitAlien(*owner);
     return true;
 }
 

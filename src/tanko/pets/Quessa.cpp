@@ -1,5 +1,6 @@
 #include "tanko/pets/Quessa.h"
 
+#include "data/tanko/GameManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Schema.h"
 #include "engine/core/Random.h"
@@ -16,11 +17,13 @@ constexpr float quickPearlSeconds = 0.3F;
 void Quessa::Describe(Schema<Quessa>& schema) {
     schema.Extends<Pet_Fish>();
     ENGINE_FIELDS(schema, timePearl, timePearl_Upgrade, timePearlVirtualMode_Min, timePearlVirtualMode_Max, hadPearl,
-                  Pearls, openClip, closeClip);
+                  Pearls, openClip, closeClip, raft);
 }
 
 void Quessa::OnFirstFrame() {
     DecideUpgrade();
+    // The perches are drawn at the classic seats, and Kavim's Quessa sits on the floor.
+    raft->SetActive(!GameManager::changeAsset && !kavim);
     if (isUpgraded) timePearl = timePearl_Upgrade;
     Start(CreatePearl(timePearl));
 }

@@ -13,6 +13,7 @@ public:
     bool hadCollected = false;  ///< The next pearl is the quick one.
     Template Pearls;
     Sound openClip, closeClip;
+    Ref<Object> raft;  ///< What she sits on where the background has no perch under her.
 
     static void Describe(Schema<Quessa>& schema);
 
