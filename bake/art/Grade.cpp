@@ -26,7 +26,7 @@ Rgb TurnHue(const Rgb& colour, float turns) {
     if (chroma == 0) return colour;
     const auto [r, g, b] = colour;
     const float sextant = high == r ? (g - b) / chroma : high == g ? 2 + (b - r) / chroma : 4 + (r - g) / chroma;
-    const auto channel = [&](float offset) {
+    const auto channel = [&, high = high](float offset) {
         float k = offset + sextant + 6 * turns;
         k -= 6 * std::floor(k / 6);
         return high - chroma * std::clamp(std::min(k, 4 - k), 0.0F, 1.0F);
@@ -51,7 +51,7 @@ void Grade::Apply(Image& image) const {
             value = std::clamp(value + (value - grey) * saturation, 0.0F, 1.0F);
             value += lightness * (lightness > 0 ? 1 - value : value);
             value += (tintValue / full - value) * (tint.a / full);
-            return static_cast<uint8_t>(std::clamp(value, 0.0F, 1.0F) * full + 0.5F);
+            return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0F, 1.0F) * full));
         };
         pixel = {finish(colour[0], tint.r), finish(colour[1], tint.g), finish(colour[2], tint.b), pixel.a};
     }

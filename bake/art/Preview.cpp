@@ -42,7 +42,8 @@ Strip MakeStrip(std::string label, Sequence sequence, double scale, int widest) 
     Box cell = sequence.sprite.box;
     for (const Frame& frame : sequence.frames) cell = Union(cell, frame.area);
     const int count = static_cast<int>(sequence.frames.size());
-    Strip strip = {std::move(label), std::move(sequence), cell, std::min(scale, (widest / count - 1) / cell.width)};
+    const int widestCell = widest / count - 1;
+    Strip strip = {std::move(label), std::move(sequence), cell, std::min(scale, widestCell / cell.width)};
     strip.place.width = std::max(count * strip.CellWidth(), letterWidth * static_cast<int>(strip.label.size()));
     strip.place.height = labelHeight + static_cast<int>(std::ceil(cell.height * strip.zoom));
     return strip;

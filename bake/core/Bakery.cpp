@@ -66,7 +66,7 @@ void RemoveStale(const Path& baked, const Manifest& previous, const Manifest& cu
 }
 
 std::vector<std::string> Install(const Path& entry, const Path& baked) {
-    const std::vector<std::string> files = ListFiles(entry);
+    std::vector<std::string> files = ListFiles(entry);
     for (const std::string& file : files) {
         const Path target = baked / file;
         fs::create_directories(target.parent_path());

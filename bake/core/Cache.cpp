@@ -50,7 +50,7 @@ std::string Cache::KeyOf(const Job& job) {
 
 Path Cache::Fetch(const Job& job) const {
     const std::string key = KeyOf(job);
-    const Path entry = folder_ / key;
+    Path entry = folder_ / key;
     if (fs::exists(entry)) return entry;
 
     const FileLock lock(folder_ / (key + ".lock"));

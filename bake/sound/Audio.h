@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cmath>
+
 #include "bake/core/Files.h"
 
 namespace bake {
 
 constexpr int sampleRate = 44100;
 
-inline size_t SampleCount(double seconds) { return static_cast<size_t>(seconds * sampleRate + 0.5); }
+inline size_t SampleCount(double seconds) { return static_cast<size_t>(std::lround(seconds * sampleRate)); }
 
 /// Interleaved samples, where 1 is full scale.
 struct Audio {

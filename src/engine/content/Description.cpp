@@ -27,7 +27,7 @@ void Description::Read(void* record, const Value& value, Object* owner) const {
     for (const auto& [key, member] : value.Members()) {
         // From the back, so that a class's field hides its base's of the same name.
         const auto field =
-            std::find_if(fields.rbegin(), fields.rend(), [&](const FieldInfo& f) { return f.name == key; });
+            std::find_if(fields.rbegin(), fields.rend(), [&name = key](const FieldInfo& f) { return f.name == name; });
         if (field == fields.rend()) member.Fail("unknown field");
         if (!member.IsNull()) field->codec->read(field->address(record), member, owner);
     }
