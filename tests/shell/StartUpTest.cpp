@@ -86,6 +86,30 @@ TEST_F(StartUpTest, AnAnswerAfterTheTimeOutWaitsForAMainMenuAndMustStillBeNewer)
     }
 }
 
+TEST_F(StartUpTest, TankosMenuShowsALateAnswerAndPlayGoesOnFromIt) {
+    StartToMenu();
+    Tanko::GameData::ChangeGameplayMode(Tanko::GamePlayMode::Adventure);
+    Tanko::GameData::ChangeCurrentTankLevel(1, 3);
+    SaveBoth(4321);
+    DeleteLocalSaves();
+    Restart();
+    auto& cloud = UnreliableCloud::Install();
+    cloud.holdsAnswers = true;
+    ASSERT_TRUE(session().RunUntil(InAMenu, 11));
+    session().LoadScene("Tanko_HallOfFame");
+    cloud.holdsAnswers = false;
+    cloud.ReleaseAnswers();
+    session().Run(1);
+    EXPECT_EQ(Progress(), Both(0));
+
+    session().Script("press _MainMenu\nuntil text 4321 1\nuntil text \"Stage 1-3\" 0");
+    session().Script("press AdventureButton\npress \"Continue 1-3\"\nuntil scene Tanko_GamePlay_Original 10");
+    Tanko::GameData::GoToNextLevel();
+    SaveBoth(5);
+    StartToMenu();
+    EXPECT_EQ(Tanko::GameData::playerData->currentLevel, 4);
+}
+
 TEST_F(StartUpTest, AMalformedConfigurationGivesWayToTheLocalCopy) {
     Configure("\"GameOrder\": 0", "\"GameOrder\": 1");
     StartToMenu();

@@ -2,6 +2,7 @@
 
 #include "engine/input/InputQueue.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Rect.h"
 #include "tanko/PocketTest.h"
 #include "tanko/aliens/Enemies.h"
 #include "tanko/aliens/EnemiesSpawner.h"
@@ -91,6 +92,16 @@ TEST_F(PocketTankTest, TheOptionsReachTheTank) {
     EXPECT_FALSE(Shows("Fish0"));
     EXPECT_TRUE(
         engine::Scenes::Find("Background")->Get<engine::SpriteRenderer>()->sprite.name().ends_with("aquarium3"));
+}
+
+TEST_F(PocketTankTest, TheNameOfAFishAtTheSurfaceStaysBelowTheTopBar) {
+    Own(FishName::Megamaw)->pos = Vec2(0, 5);
+    Open("Main");
+    session().Frames(2);
+    const auto label = PocketTank()._virtualFishInfoTexts->Child(0).Get<engine::Text>();
+    ASSERT_EQ(label->text, "Fish0");
+    const float halfLine = 0.13F;
+    EXPECT_LT(label->position().y + halfLine, engine::Scenes::Find("TopBar")->rect()->worldBounds().min.y);
 }
 
 TEST_F(PocketTankTest, LiveFoodComesOnePieceForEachHungryFishAndIsEaten) {
