@@ -108,7 +108,7 @@ void GameMergeManager::SignOutFirebase() {
 }
 
 std::shared_ptr<GameConfig> GameMergeManager::LoadConfigData_Local() {
-    const auto config = platform::LoadRecord<GameConfig>(configFilePath);
+    auto config = platform::LoadRecord<GameConfig>(configFilePath);
     if (config) config->ClearNotificationList();
     return config;
 }

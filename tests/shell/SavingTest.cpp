@@ -205,6 +205,7 @@ protected:
     }
 };
 
-TEST_F(KillTest, NothingReportedSavedIsLost) { KillWhileSaving(200); }
+TEST_F(KillTest, NothingReportedSavedIsLost) { KillWhileSaving(10); }
+TEST_F(KillTest, Long_NothingReportedSavedIsLost) { KillWhileSaving(200); }
 
 }  // namespace

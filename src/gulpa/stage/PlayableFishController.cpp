@@ -85,7 +85,8 @@ void PlayableFishController::OnFrame() {
     if (currentBouncingTime > 0) return UpdateBouncingState();
     if (isStunning) return UpdateStunningState();
     UpdateVelocity(endless);
-    GameObjectController::OnFrame();
+    Movement();
+    CheckBound();
 }
 
 void PlayableFishController::Move(Vec2 pos) {

@@ -159,11 +159,11 @@ void ModifyParameter::_ShowItemInfoPanel(TunableItem item) {
     const int itemIndex = engine::Index(item);
     const ItemAccess& access = itemAccess.at(itemIndex);
     OpenPanel(engine::NameOf(item), [this, item] { _SaveItemParameter(item); });
-    SetupPanel(LabelsOf(item), access.original(items.at(itemIndex)), (testingData->*access.get)());
+    SetupPanel(LabelsOf(item), access.original(items.at(itemIndex)), std::invoke(access.get, testingData));
 }
 
 void ModifyParameter::_SaveItemParameter(TunableItem item) {
-    (testingData->*itemAccess.at(engine::Index(item)).set)(ReadArray(0));
+    std::invoke(itemAccess.at(engine::Index(item)).set, testingData, ReadArray(0));
 }
 
 void ModifyParameter::_ShowTankInfoPanel(int tank) {

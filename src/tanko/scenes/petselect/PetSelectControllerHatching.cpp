@@ -132,9 +132,8 @@ Routine PetSelectController::Celebrate() {
 }
 
 void PetSelectController::btnCloseHatchingPanel_Click() {
-    if (std::exchange(isUnlockPetSlot, false) || GamePlayHelper::IsPocketMode()) {
-        ShowPetPanel();
-    } else if (GameData::IsReachTankLimit()) {
+    if (std::exchange(isUnlockPetSlot, false) || GamePlayHelper::IsPocketMode()) return ShowPetPanel();
+    if (GameData::IsReachTankLimit()) {
         GameData::ChangeCurrentTankLevel(1, 1);
         GameManager::LoadScene(SceneName::MainMenu);
     } else if (GamePlayHelper::IsBossLevel() || LevelFlow::IsBonusRound() || !LevelFlow::PetsNeedChoosing()) {
