@@ -40,7 +40,9 @@ void MeasureFrames(benchmark::State& state, playtest::Session& session, const st
     if (Time::scale() != 1) state.SkipWithError("the game was not running");
 }
 
-void FillTank(int count) {
+using Shoal = std::vector<std::string>;
+
+void FillTank(int count, const Shoal& shoal) {
     using Tanko::Tank;
     const auto anywhere = [] {
         return Vec2{Random::Float(Tank().tank_minX, Tank().tank_maxX),
@@ -50,8 +52,7 @@ void FillTank(int count) {
         return Template::Load("_Tanko/Templates/" + folder + "/" + Random::Pick(names));
     };
     while (Tank()._Fishes->childCount() < count) {
-        Tank().AddFish(anyOf("Fish", {"SmallGuppy", "MediumGuppy", "LargeGuppy", "Carnivore", "LargeBreeder"}),
-                       anywhere());
+        Tank().AddFish(anyOf("Fish", shoal), anywhere());
     }
     while (Tank()._Coins->childCount() < count)
         Instantiate(anyOf("Items", {"Silver", "Gold", "Diamond"}), anywhere(), Tank()._Coins);
@@ -60,7 +61,7 @@ void FillTank(int count) {
     Tank().currentMode = Tanko::Mode::Battle;
 }
 
-void BusyTank(benchmark::State& state) {
+void MeasureTank(benchmark::State& state, const Shoal& shoal) {
     using enum Tanko::PetName;
     playtest::Session session;
     AwaitMenu(session);
@@ -69,10 +70,21 @@ void BusyTank(benchmark::State& state) {
     Tanko::GameData::selectedPets = {Borrim, Quessa, Kettu, Harro, Dorbel};
     session.LoadScene("Tanko_GamePlay_Original");
     Tanko::Tank().enemiesSpawner->StopAllRoutines();
-    const auto refill = [&] { FillTank(static_cast<int>(state.range())); };
+    const auto refill = [&] { FillTank(static_cast<int>(state.range()), shoal); };
     refill();
     session.Run(2);
     MeasureFrames(state, session, refill);
+}
+
+/// Mostly grown guppies, as play leaves a tank.
+void BusyTank(benchmark::State& state) {
+    MeasureTank(state, {"SmallGuppy", "MediumGuppy", "MediumGuppy", "LargeGuppy", "LargeGuppy", "LargeGuppy",
+                        "LargeGuppy", "KingGuppy", "LargeBreeder", "Carnivore"});
+}
+
+/// The hard case: a fifth are hunters and a fifth their prey, whose contacts grow with the square of the count.
+void HuntingTank(benchmark::State& state) {
+    MeasureTank(state, {"SmallGuppy", "MediumGuppy", "LargeGuppy", "LargeBreeder", "Carnivore"});
 }
 
 /// The level whose rules allow the most fish.
@@ -112,6 +124,7 @@ void BusyStage(benchmark::State& state) {
 }
 
 BENCHMARK(BusyTank)->Arg(300)->Arg(1200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HuntingTank)->Arg(300)->Arg(1200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BusyStage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
