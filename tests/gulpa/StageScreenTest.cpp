@@ -2,7 +2,11 @@
 
 #include "data/gulpa/GameData.h"
 #include "data/gulpa/GameManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "gulpa/StageTest.h"
+#include "gulpa/stage/AutoDestroyGameObject.h"
+#include "gulpa/stage/BgScaler.h"
 #include "shell/GameMergeManager.h"
 
 namespace Gulpa {
@@ -184,6 +188,56 @@ TEST_F(StageScreen, ColourCodesFindTheirMaterialsAndNewPlayersTheirOwnBackground
     EXPECT_EQ(screen().GetBackground(2)->name, "Background2");
     GameData::GoToLevel(9);
     EXPECT_EQ(screen().GetBackground(0)->name, "Background0");
+}
+
+TEST_F(StageScreen, TheSeaCoversTheScreenAndHoldsFewerFishOnlyWhereBothAreNarrow) {
+    options.windowSize = {1920, 1080};
+    OpenEmptySea();
+    engine::Object& sea = *screen().background;
+    const float height = 2 * engine::Camera::main()->halfHeight;
+    constexpr float seaHeight = 10.8F, screenAspect = 16.0F / 9;
+    // The sea's own shape: wider than the levels' 1600:720, narrower than the screen, and narrower still.
+    for (const auto& [width, offset] : {std::pair(26.0F, 1.0F), {18, 0.8F}, {15, 0.8F}}) {
+        SCOPED_TRACE(width);
+        sea.Get<engine::BoxCollider>()->size = {width, seaHeight};
+        sea.SetLocalScale(1);
+        const float cover = std::max(height * screenAspect / width, height / seaHeight);
+        for (int call = 0; call < 2; ++call) sea.Get<BgScaler>()->SetScaleValue(1.2F);
+        EXPECT_NEAR(sea.localScale().x, 1.2F * cover, 1e-4F);
+        EXPECT_NEAR(Stage().bgScaleOffset, offset, 1e-4F);
+    }
+}
+
+TEST_F(StageScreen, AnEffectGrowsInStaysAndShrinksAwayInGameTime) {
+    StartEmpty();
+    engine::Object& effect = engine::Instantiate(engine::Template::Load("_Gulpa/Templates/Effects/BonusText"));
+    effect.SetLocalScale(2);
+    auto& fx = *effect.Get<AutoDestroyGameObject>();
+    const auto sprite = effect.Get<engine::SpriteRenderer>();
+    EXPECT_EQ(sprite->color.a, 0);
+    fx.startDuration = 0.2F;
+    fx.changeColor_Start = false;
+    fx.Init(0.3F);
+    fx.endDuration = 0.5F;
+    fx.changeScale_End = true;
+    fx.changeColor_End = false;
+    // A frame or two either way.
+    const auto expect = [&](float scale, float alpha) {
+        EXPECT_NEAR(effect.localScale().x, scale, 0.25F);
+        EXPECT_EQ(sprite->color.a, alpha);
+    };
+    Wait(0.05F);
+    expect(0.5F, 0);
+    Wait(0.2F);
+    expect(2, 1);
+    engine::Time::SetScale(0);
+    Wait(1);
+    expect(2, 1);
+    engine::Time::SetScale(1);
+    Wait(0.625F);
+    expect(0.5F, 1);
+    Wait(0.2F);
+    EXPECT_FALSE(engine::Scenes::FindFirst<AutoDestroyGameObject>());
 }
 
 }  // namespace
