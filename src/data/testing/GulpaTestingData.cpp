@@ -127,6 +127,7 @@ void TestingData::ResetParameter() {
 void TestingData::ResetTestingLevel() {
     DeleteTestingLevel();
     testingLevel = std::make_shared<LevelData>();
+    testingLevel->ModifyDataChanges();
 }
 
 }  // namespace Gulpa::Testing

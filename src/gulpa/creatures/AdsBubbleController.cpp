@@ -92,18 +92,19 @@ void AdsBubbleController::Floating() {
 Routine AdsBubbleController::AutoDestroyEffect() {
     constexpr int turns = 5;
     constexpr float dim = 0.3F, turnTime = 0.3F;
+    // Eaten meanwhile, it stops blinking at once and only fades out.
     for (int turn = 0; turn < turns && !isDestroyed; ++turn) {
         const bool dimming = turn % 2 == 0;
-        co_await Fade(dimming ? 1 : dim, dimming ? dim : 1, turnTime);
+        co_await Fade(dimming ? 1 : dim, dimming ? dim : 1, turnTime, true);
     }
-    co_await Fade(dim, 0, turnTime * dim / (1 - dim));
+    co_await Fade(dim, 0, turnTime * dim / (1 - dim), false);
     if (std::exchange(isDestroyed, true)) co_return;
     Stage().AdsBubbleDestroyed(false);
     object().Destroy();
 }
 
-Routine AdsBubbleController::Fade(float from, float to, float seconds) {
-    for (float time = 0; time < seconds;) {
+Routine AdsBubbleController::Fade(float from, float to, float seconds, bool untilGone) {
+    for (float time = 0; time < seconds && !(untilGone && isDestroyed);) {
         time += Time::delta();
         for (const auto& picture : object().GetAllInChildren<SpriteRenderer>()) {
             picture->color.a = Lerp(from, to, time / seconds);

@@ -37,7 +37,8 @@ private:
     void MoveToTarget();
     void Floating();
     engine::Routine AutoDestroyEffect();
-    engine::Routine Fade(float from, float to, float seconds);
+    /// With `untilGone`, it stops early once the bubble is gone.
+    engine::Routine Fade(float from, float to, float seconds, bool untilGone);
 };
 
 }  // namespace Gulpa
