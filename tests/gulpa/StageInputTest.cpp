@@ -46,6 +46,25 @@ TEST_F(StageInput, ASecondFingerIsIgnoredButItsLiftingStopsTheFishUntilTheFirstM
     EXPECT_GT(player().velocity.y, 0.9F);
 }
 
+TEST_F(StageInput, APadPutAwayUnderAFingerComesBackAtRest) {
+    OpenEmptySea();
+    const auto& pad = *Stage().gamePad;
+    session().Down({1000, 400});
+    session().Move({600, 400});
+    platform::Settings::SetInt("ControlType", 0);
+    Stage().ControlTypeChange();
+    session().Up();
+    platform::Settings::SetInt("ControlType", 1);
+    Stage().ControlTypeChange();
+    Wait(0.1F);
+    EXPECT_EQ(pad.gamePad->localPosition(), pad.originalPos);
+
+    session().Down({300, 200});
+    Wait(0.3F);
+    EXPECT_EQ(player().velocity, Vec2(0, 0));
+    EXPECT_LT(engine::Distance(session().PixelOf(pad.gamePad->position()), Vec2(300, 200)), 1);
+}
+
 TEST_F(StageInput, TouchControlSwimsToTheFingerAndPoisonReversesIt) {
     OpenEmptySea();
     platform::Settings::SetInt("ControlType", 0);

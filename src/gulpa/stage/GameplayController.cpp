@@ -101,6 +101,8 @@ void GameplayController::TouchControl_OnPointerUp() {
 void GameplayController::ControlTypeChange() {
     const int stored = platform::Settings::GetInt(NameOf(PlayerPrefsVal::ControlType), Index(ControlType::Pad));
     controlType = stored == Index(ControlType::Touch) ? ControlType::Touch : ControlType::Pad;
+    // Put away under a finger, the pad would come back where that finger was, and steer from there.
+    if (controlType == ControlType::Touch) gamePad->_Joystick_OnEndDrag();
     gamePad->object().SetActive(controlType == ControlType::Pad);
 }
 
