@@ -171,5 +171,32 @@ TEST_F(StageRules, TheSeaGrowsWithThePlayerFishAndTheCameraStaysOnIt) {
     EXPECT_LT(player().position().x, right);
 }
 
+TEST_F(StageRules, TheCameraGlidesHomeAndShakesInGameTime) {
+    OpenEmptySea();
+    CameraController& camera = *Stage().myCamera;
+    const Vec2 away{camera.maxX, camera.maxY};
+    ASSERT_GT(away.x, 1);
+    camera.SetPosition(away);
+    camera.Reset(0.8F);
+    EXPECT_FALSE(camera.isReady);
+    Wait(0.4F);
+    EXPECT_NEAR(camera.camPos.x, away.x / 2, 0.1F);
+    EXPECT_NEAR(camera.camPos.y, away.y / 2, 0.1F);
+    Wait(0.45F);
+    EXPECT_TRUE(camera.isReady);
+    EXPECT_EQ(camera.position(), Vec2(0, 0));
+
+    Stage().ActiveCamera();
+    GameManager::timeManager->StopTime();
+    Stage().ShakeCamera();
+    Wait(1);
+    EXPECT_EQ(camera.position(), Vec2(0, 0));
+    EXPECT_EQ(camera.shakeDuration, 0.3F);
+    GameManager::timeManager->ContinueTime(0);
+    Wait(0.4F);
+    EXPECT_LE(camera.shakeDuration, 0);
+    EXPECT_LT(engine::Distance(camera.position(), player().position()), 0.1F);
+}
+
 }  // namespace
 }  // namespace Gulpa
