@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <set>
+
 #include "gulpa/StageTest.h"
+#include "gulpa/creatures/YummyBubbleController.h"
+#include "gulpa/stage/EatFxController.h"
 #include "gulpa/stage/FishGroupController.h"
 #include "gulpa/stage/FishGroupsManager.h"
 #include "gulpa/stage/FishSchoolController.h"
@@ -178,6 +183,54 @@ TEST_F(StageFish, ParameterListsComeBackInBothForms) {
     fish->SetParameter_FloatList({{1}, {2}, {3}, {4}});
     EXPECT_EQ(fish->lvSpeed_max, (std::vector<float>{2, rows[10][1], rows[10][2], rows[10][3], rows[10][4]}));
     EXPECT_EQ(fish->lvSize, rows[1]);
+}
+
+TEST_F(StageFish, ThePoisonBarRestartsFullAndOnlyALongerDoseLengthensIt) {
+    OpenEmptySea();
+    const auto dose = [](float length) {
+        player().BePoisoned(length);
+        return std::pair(player().poisonedDuration, player().currentPoisonedDuration);
+    };
+    EXPECT_EQ(dose(2), std::pair(2.0F, 2.0F));
+    EXPECT_EQ(dose(0.5F), std::pair(2.0F, 2.0F)) << "a shorter dose refills the bar";
+    Wait(1.5F);
+    EXPECT_EQ(dose(1), std::pair(1.0F, 1.0F)) << "longer than what is left";
+    EXPECT_EQ(dose(3), std::pair(3.0F, 3.0F));
+}
+
+TEST_F(StageFish, TheEatEffectShowsOneOfThreePicturesOfTheLevelAndOneForTheBiggest) {
+    OpenEmptySea();
+    const auto effect = engine::Instantiate(player().eatFxPrefab, {0, 0}).Get<EatFxController>();
+    const auto picked = [&effect](int level) {
+        std::set<std::ptrdiff_t> indices;
+        for (int i = 0; i < 60; ++i) {
+            effect->SetSprite(level);
+            indices.insert(std::ranges::find(effect->eatFxSprites, effect->spriteRenderer->sprite) -
+                           effect->eatFxSprites.begin());
+        }
+        return indices;
+    };
+    EXPECT_EQ(picked(1), (std::set<std::ptrdiff_t>{0, 1, 2}));
+    EXPECT_EQ(picked(4), (std::set<std::ptrdiff_t>{12, 13, 14}));
+    EXPECT_EQ(picked(5), std::set<std::ptrdiff_t>{15});
+    EXPECT_EQ(picked(7), std::set<std::ptrdiff_t>{15});
+}
+
+TEST_F(StageFish, ARewardThanksTheFishAndCutsItsEndlessGuardToThreeSeconds) {
+    OpenEmptySea();
+    const auto thought = [] { return player().thankYouBubble->yummyFishSprite->sprite; };
+    player().SetBasicState(false);
+    Stage().ShowFishThankYouBubble(0);
+    EXPECT_EQ(player().currentNotEatableDuration, 3);
+    EXPECT_EQ(thought(), player().thankYouTextSprites.at(0));
+    Wait(3.1F);
+    EXPECT_TRUE(player().fishBody->enabled());
+
+    Stage().ShowFishThankYouBubble(1);
+    Wait(0.9F);
+    EXPECT_EQ(thought(), player().thankYouTextSprites.at(0));
+    Wait(0.2F);
+    EXPECT_EQ(thought(), player().thankYouTextSprites.at(1));
 }
 
 }  // namespace

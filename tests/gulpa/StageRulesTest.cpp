@@ -134,6 +134,18 @@ TEST_F(StageRules, AStageChangeOutlivesTheFishThatWasOnItsWay) {
     EXPECT_EQ(Stage().stageMode, StageMode::BonusStage);
 }
 
+TEST_F(StageRules, TheFishTravelsGuardedAndArrivesWithoutGrace) {
+    OpenEmptySea(1, AddBonusStage);
+    Grow();
+    EXPECT_EQ(player().currentNotEatableDuration, engine::endless);
+    EXPECT_FALSE(player().fishMouth->object().active());
+    Await([] { return Stage().stageMode == StageMode::BonusStage && player().canControl; }, 30);
+    EXPECT_EQ(player().currentNotEatableDuration, 0);
+    EXPECT_EQ(player().currentNotDetectableDuration, 0);
+    EXPECT_EQ(player().currentFlashDuration, 0);
+    EXPECT_TRUE(player().fishMouth->object().active());
+}
+
 TEST_F(StageRules, AChallengeIsWonByItsRequirementsAndKeepsTheGrowthBarFull) {
     OpenEmptySea(1, [](LevelData& level) {
         AddChallenge(level);

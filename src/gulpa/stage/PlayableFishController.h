@@ -133,6 +133,7 @@ private:
     engine::Routine MoveToStartPos();
     engine::Routine EndStage(StageMode mode);
     engine::Routine StartStage(StageMode mode);
+    engine::Routine WatchedAd(int type);
 
     float currentChangeColorDuration = 0;
     bool isAdding = true;

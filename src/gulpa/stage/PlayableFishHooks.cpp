@@ -132,14 +132,17 @@ void PlayableFishController::ShowYummyFish(Sprite newSprite, const Material& new
     yummyBubble->ShowYummyFish(newSprite, newMaterial);
 }
 
-void PlayableFishController::_WatchedAd(int type) {
+void PlayableFishController::_WatchedAd(int type) { Start(WatchedAd(type)); }
+
+Routine PlayableFishController::WatchedAd(int type) {
     constexpr float entryTime = 1;
-    if (type != 0) {
-        After(entryTime, [this, type] { ShowThankYouBubble(type); });
-        return;
+    if (type == 0) {
+        SetNotEatableDuration(graceTime);
+        ShowFlashEffect(graceTime);
+    } else {
+        // The bonus stage has just begun, and the fish is still coming in.
+        co_await Seconds(entryTime);
     }
-    SetNotEatableDuration(graceTime);
-    ShowFlashEffect(graceTime);
     ShowThankYouBubble(type);
 }
 
