@@ -129,6 +129,15 @@ TEST_F(MainMenuTest, ABuildWithBothArtSetsRewardsTheClassicOneAndSwitchesAfterAS
     EXPECT_FALSE(GameData::IsClassicAsset());
 }
 
+TEST_F(MainMenuTest, TheClassicArtSetsShellsAreKeptWhenTheGameIsClosedRightAfter) {
+    GameManager::isClassicVer = false;
+    GameData::SetChangeAssetValue(-1);
+    OpenMenu();
+    Script("press OK");
+    StartAgain();
+    EXPECT_EQ(player().shells, 2000);
+}
+
 TEST_F(MainMenuTest, TheHallOfFameShowsMissingTimesAndTheFinalBossOnceBeaten) {
     OpenMenu();
     Script("press \"Hall of fame\"\nuntil text --:--:-- 1");

@@ -14,7 +14,9 @@ void UnlockClassicAssetPanel::Describe(Schema<UnlockClassicAssetPanel>& schema) 
 void UnlockClassicAssetPanel::_Close() {
     GamePlayHelper::PlaySound(buttonClip);
     GameData::playerData->shells += rewardShells;
+    // The choice is stored at once, so the reward is never offered again: the shells must be kept as surely.
     GameData::SetChangeAssetValue(ArtSetChoice::classic);
+    GameData::SavePlayerData();
     object().Destroy();
 }
 
