@@ -9,10 +9,10 @@
 #include "engine/physics/Body.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "platform/Settings.h"
 #include "tanko/aliens/Surroundings.h"
 #include "tanko/level/GamePlayController.h"
 #include "tanko/level/GamePlayHelper.h"
+#include "tanko/level/LevelFlow.h"
 #include "tanko/level/fish/Fish.h"
 #include "tanko/level/fish/FishBound.h"
 
@@ -102,7 +102,7 @@ Routine FinalBossSceneController::EndScene() {
     co_await PavenaAppears();
     co_await PlayLines(farewellLine + 1, lastLine);
     co_await Seconds(0.5F);
-    platform::Settings::SetInt("Hatching", 1);
+    LevelFlow::SetHatching(true);
     GameManager::LoadScene(SceneName::PetSelect);
 }
 

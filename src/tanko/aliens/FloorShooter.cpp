@@ -183,6 +183,7 @@ void Vandrel::CreateEnergyBalls() {
     const auto prey = Surroundings::Prey();
     for (int i = 0; i < count; ++i) {
         const float ahead = engine::Random::Float(nearest, farthest) * (FacesRight() ? 1.0F : -1.0F);
+        // Its own height counts twice, which the tuned `energyBallPosY` allows for.
         const Vec2 launch = position() + Vec2(ahead, position().y + energyBallPosY);
         const auto ball = Instantiate(energyBallPrefab, launch, Tank()._EnemyWeapons).Get<EnergyBall>();
         ball->Init(*this, isUpgraded, prey.at(targetIndex++));

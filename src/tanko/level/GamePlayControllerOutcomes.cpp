@@ -91,15 +91,11 @@ void GamePlayController::GameOver() {
 void GamePlayController::Win() {
     if (std::exchange(hasWon_, true)) return;
     _ShowHidePanel(savingDataPanel, true);
-    PlayerData& player = *GameData::playerData;
     if (IsMode(GamePlayMode::Adventure)) {
         AdvanceAdventure();
-    } else if (IsMode(GamePlayMode::Random)) {
+    } else if (IsMode(GamePlayMode::Random) || IsMode(GamePlayMode::Collect)) {
         GameData::GoToNextLevel();
-        RaiseTo(player.unlockedTank_RandomMode, GameManager::currentTank);
-    } else if (IsMode(GamePlayMode::Collect)) {
-        GameData::GoToNextLevel();
-        RaiseTo(player.unlockedTank_CollectMode, GameManager::currentTank);
+        LevelFlow::UnlockCurrentTank();
     }
     GameData::SavePlayerData();
 }
@@ -115,12 +111,7 @@ void GamePlayController::AdvanceAdventure() {
         GameData::GoToNextLevel();
     }
     UnlockSecondGameWhenDue();
-    if (player.unlockedTank >= GameManager::currentTank) return;
-    player.unlockedTank = GameManager::currentTank;
-    if (player.unlockedTank >= tankAfterBoss) {
-        RaiseTo(player.unlockedTank_RandomMode, 1);
-        RaiseTo(player.unlockedTank_CollectMode, 1);
-    }
+    LevelFlow::UnlockCurrentTank();
 }
 
 void GamePlayController::SavePlayerDataResult(bool isSuccess) {

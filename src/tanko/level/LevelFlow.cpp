@@ -11,6 +11,8 @@ namespace {
 constexpr const char* hatchingKey = "Hatching";
 constexpr int petsThatNeedChoosing = 4;
 
+void RaiseTo(int& value, int least) { value = std::max(value, least); }
+
 }  // namespace
 
 bool IsHatching() { return platform::Settings::GetInt(hatchingKey, 0) == 1; }
@@ -43,6 +45,21 @@ void StartCurrentLevel() {
     } else {
         LoadTankWithAllPets();
     }
+}
+
+void UnlockCurrentTank() {
+    PlayerData& player = *GameData::playerData;
+    const int tank = GameManager::currentTank;
+    switch (GameManager::gameplayMode) {
+        case GamePlayMode::Random: return RaiseTo(player.unlockedTank_RandomMode, tank);
+        case GamePlayMode::Collect: return RaiseTo(player.unlockedTank_CollectMode, tank);
+        case GamePlayMode::Adventure: break;
+        default: return;
+    }
+    RaiseTo(player.unlockedTank, tank);
+    if (player.unlockedTank <= GameData::finalBossTank) return;
+    RaiseTo(player.unlockedTank_RandomMode, 1);
+    RaiseTo(player.unlockedTank_CollectMode, 1);
 }
 
 }  // namespace Tanko::LevelFlow

@@ -17,4 +17,7 @@ void LoadTankWithAllPets();
 /// Loads whichever comes first: the bonus round, the final boss, the pet selection or the tank.
 void StartCurrentLevel();
 
+/// Opens the current tank in the current mode; an Adventure past the final boss opens the other two modes as well.
+void UnlockCurrentTank();
+
 }  // namespace Tanko::LevelFlow

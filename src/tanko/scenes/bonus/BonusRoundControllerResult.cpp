@@ -17,27 +17,12 @@ namespace {
 
 constexpr float revealSeconds = 3.7F;
 
-void RaiseTo(int& value, int least) { value = std::max(value, least); }
-
 void MoveProgressOn() {
     const bool bossIsNext =
         GameData::IsBossLevel(GameManager::gameplayMode, GameManager::currentTank, GameManager::currentLevel + 1);
     if (bossIsNext && !GameData::playerData->unlocked_Kavim) return GameData::GoToNextLevel();
     GameData::ChangeCurrentTankLevel(GameManager::currentTank + 1, 1);
     if (GameData::GetChangeAssetValue() < ArtSetChoice::newer) GameData::SetChangeAssetValue(ArtSetChoice::rewardDue);
-}
-
-void UnlockCurrentTank() {
-    PlayerData& player = *GameData::playerData;
-    const GamePlayMode mode = GameManager::gameplayMode;
-    if (mode == GamePlayMode::Random) RaiseTo(player.unlockedTank_RandomMode, GameManager::currentTank);
-    if (mode == GamePlayMode::Collect) RaiseTo(player.unlockedTank_CollectMode, GameManager::currentTank);
-    if (mode != GamePlayMode::Adventure) return;
-    RaiseTo(player.unlockedTank, GameManager::currentTank);
-    if (player.unlockedTank > GameData::finalBossTank) {
-        RaiseTo(player.unlockedTank_RandomMode, 1);
-        RaiseTo(player.unlockedTank_CollectMode, 1);
-    }
 }
 
 }  // namespace
@@ -47,7 +32,7 @@ void BonusRoundController::EndGame() {
     GameManager::MusicAudio->Stop();
     GameData::playerData->shells = newBalance = oldBalance + score + tankReward;
     MoveProgressOn();
-    UnlockCurrentTank();
+    LevelFlow::UnlockCurrentTank();
     Save();
 }
 
