@@ -19,6 +19,7 @@ using engine::Index;
 constexpr std::array<float, 8> visitWeights{15, 15, 14, 14, 14, 12, 12, 4};
 
 using M = MoneyType;
+/// The two rows of valuables that a beaten alien leaves.
 struct Reward {
     MoneyType lowerRow, upperRow;
 };

@@ -15,6 +15,7 @@ struct Range {
     int Draw() const { return engine::Random::Int(from, to + 1); }
 };
 
+/// What the store asks for one kind of fish, plain or coloured, and how many colours it comes in.
 struct Listing {
     Range plainPrice;
     Range coloredPrice;
