@@ -1,8 +1,10 @@
+#include "engine/input/Input.h"
 #include "engine/scene/Rect.h"
 #include "platform/Settings.h"
 #include "shell/GameMergeManager.h"
 #include "tanko/ScreenTest.h"
 #include "tanko/level/LevelFlow.h"
+#include "tanko/level/menu/UnlockClassicAssetPanel.h"
 
 namespace Tanko {
 namespace {
@@ -135,6 +137,23 @@ TEST_F(MainMenuTest, TheClassicArtSetsShellsAreKeptWhenTheGameIsClosedRightAfter
     OpenMenu();
     Script("press OK");
     StartAgain();
+    EXPECT_EQ(player().shells, 2000);
+}
+
+TEST_F(MainMenuTest, TwoFingersLiftedTogetherFromTheClassicArtSetsRewardTakeItOnce) {
+    GameManager::isClassicVer = false;
+    GameData::SetChangeAssetValue(-1);
+    OpenMenu();
+    session().Frames(1);
+    const auto panel = engine::Scenes::root().GetInChildren<UnlockClassicAssetPanel>();
+    ASSERT_TRUE(panel);
+    const Vec2 ok = panel->object().GetInChildren<engine::Button>()->object().rect()->worldBounds().center();
+    session().DownWorld(ok, 0);
+    session().DownWorld(ok, 1);
+    for (const int finger : {0, 1}) {
+        engine::Input::Push({engine::InputEvent::Kind::Up, playtest::Session::PixelOf(ok), finger});
+    }
+    session().Frames(1);
     EXPECT_EQ(player().shells, 2000);
 }
 

@@ -12,6 +12,8 @@ void UnlockClassicAssetPanel::Describe(Schema<UnlockClassicAssetPanel>& schema) 
 }
 
 void UnlockClassicAssetPanel::_Close() {
+    // Two fingers lifted in one frame both press the button, before the panel is gone.
+    if (object().isDoomed()) return;
     GamePlayHelper::PlaySound(buttonClip);
     GameData::playerData->shells += rewardShells;
     // The choice is stored at once, so the reward is never offered again: the shells must be kept as surely.
