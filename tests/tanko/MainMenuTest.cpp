@@ -131,16 +131,7 @@ TEST_F(MainMenuTest, ABuildWithBothArtSetsRewardsTheClassicOneAndSwitchesAfterAS
     EXPECT_FALSE(GameData::IsClassicAsset());
 }
 
-TEST_F(MainMenuTest, TheClassicArtSetsShellsAreKeptWhenTheGameIsClosedRightAfter) {
-    GameManager::isClassicVer = false;
-    GameData::SetChangeAssetValue(-1);
-    OpenMenu();
-    Script("press OK");
-    StartAgain();
-    EXPECT_EQ(player().shells, 2000);
-}
-
-TEST_F(MainMenuTest, TwoFingersLiftedTogetherFromTheClassicArtSetsRewardTakeItOnce) {
+TEST_F(MainMenuTest, TheClassicArtSetsShellsAreGivenOnceAndKeptAtOnce) {
     GameManager::isClassicVer = false;
     GameData::SetChangeAssetValue(-1);
     OpenMenu();
@@ -154,7 +145,9 @@ TEST_F(MainMenuTest, TwoFingersLiftedTogetherFromTheClassicArtSetsRewardTakeItOn
         engine::Input::Push({engine::InputEvent::Kind::Up, playtest::Session::PixelOf(ok), finger});
     }
     session().Frames(1);
-    EXPECT_EQ(player().shells, 2000);
+    EXPECT_EQ(player().shells, 2000) << "two fingers lifted together press once";
+    StartAgain();
+    EXPECT_EQ(player().shells, 2000) << "the reward is never offered again, so it is saved at once";
 }
 
 TEST_F(MainMenuTest, TheHallOfFameShowsMissingTimesAndTheFinalBossOnceBeaten) {
