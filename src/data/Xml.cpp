@@ -95,7 +95,7 @@ int XmlElement::attributeCount() const {
 bool XmlElement::HasAttribute(const char* name) const { return !pugi::xml_node(node_).attribute(name).empty(); }
 
 XmlValue XmlElement::Attribute(int index) const {
-    if (index >= attributeCount()) Fail("attribute " + std::to_string(index) + " is missing");
+    if (index < 0 || index >= attributeCount()) Fail("attribute " + std::to_string(index) + " is missing");
     const auto attribute = std::next(pugi::xml_node(node_).attributes_begin(), index);
     return {attribute->value(), where_ + " " + attribute->name()};
 }

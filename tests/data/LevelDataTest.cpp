@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "data/Xml.h"
 #include "data/gulpa/GameData.h"
 #include "data/tanko/GameData.h"
 #include "data/tanko/GameManager.h"
@@ -85,6 +86,13 @@ TEST(TankoLevelTest, TheFinalBossCountsAsALevelOfItsOwn) {
     EXPECT_FALSE(GameData::IsReachTankLimit());
     GameData::GoToNextLevel();
     EXPECT_TRUE(GameData::IsReachTankLimit());
+}
+
+TEST(XmlTest, OnlyAnElementsOwnChildrenAndAttributesCanBeRead) {
+    const XmlElement element = XmlElement::Parse(R"(<a x="1" y="2"><b/></a>)", "Some/lv1", "a");
+    EXPECT_EQ(element.Attribute(1).Text(), "2");
+    for (const int index : {-1, 2}) EXPECT_THAT([&] { element.Attribute(index); }, NamesTheFile()) << index;
+    for (const int index : {-1, 1}) EXPECT_THAT([&] { element[index]; }, NamesTheFile()) << index;
 }
 
 const std::string gulpaLevel = R"(<Level>
