@@ -24,6 +24,7 @@ struct GulpaView {
         bool whenSwallowed = false;  ///< It harms through the mouth, not the body.
     };
 
+    /// Something to keep away from.
     struct Hazard : Mover {
         Risk risk;
     };

@@ -34,6 +34,7 @@ int FramesIn(float seconds) { return ToInt(std::round(seconds / Time::realDelta(
 
 }  // namespace
 
+/// The hidden window and renderer that pictures are drawn with.
 struct Session::Display {
     Window window{{.size = Screen::windowSize(), .offscreen = true}};
     Renderer renderer;

@@ -7,6 +7,7 @@
 namespace Gulpa {
 namespace {
 
+/// An ability's texts and its tunables by level.
 struct Ability {
     const char* name;
     const char* maxSkillName;

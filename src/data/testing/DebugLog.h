@@ -19,12 +19,14 @@ struct DebugLog {
 };
 
 namespace Tanko::Testing {
+/// The log of Tanko's testing store, as its file holds it.
 struct TestingDebugLog : DebugLog {
     static constexpr std::string_view typeName = "Tanko.Testing.TestingDebugLog";
 };
 }  // namespace Tanko::Testing
 
 namespace Gulpa::Testing {
+/// The log of Gulpa's testing store, as its file holds it.
 struct TestingDebugLog : DebugLog {
     static constexpr std::string_view typeName = "Gulpa.Testing.TestingDebugLog";
 };

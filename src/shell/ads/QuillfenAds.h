@@ -9,19 +9,23 @@
 #include "engine/scene/Template.h"
 #include "platform/ads/AdNetworks.h"
 
+/// What a watched ad earns, as the networks report it; the games give their own rewards.
 struct Reward {
     std::string Type;
     int Amount = 0;
 };
 
+/// Why no ad could be shown.
 struct AdFailedToLoadEventArgs {
     std::string Message;
 };
 
+/// Why an ad was not even asked for.
 struct AdRewardTried3TimesFailedToLoad {
     std::string Message;
 };
 
+/// Why the second network had no ad to give.
 struct AdRewardFacebookFailedWithNofill {
     std::string Message;
 };

@@ -27,9 +27,11 @@ public:
 };
 
 namespace Tanko {
+/// The notice dialog under the name that Tanko's scenes give it.
 class NotificationPanel : public NoticePanel {};
 }  // namespace Tanko
 
 namespace Gulpa {
+/// The notice dialog under the name that Gulpa's scenes give it.
 class NotificationPanel : public NoticePanel {};
 }  // namespace Gulpa
