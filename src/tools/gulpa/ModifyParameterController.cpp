@@ -96,7 +96,9 @@ void ModifyParameterController::AddCommands() {
     engine::Button& confirm = AddButton(commands, "Really reset", [this] { _ResetPlayerData(); });
     confirm.object().SetActive(false);
     for (engine::Button* button : {&ask, &confirm}) {
-        button->onClick.Add([this, &confirm] { _ShowHideResetButton(confirm.object()); });
+        button->onClick.Add([this, confirmButton = engine::Ref<engine::Object>(confirm.object())] {
+            if (confirmButton) _ShowHideResetButton(*confirmButton);
+        });
     }
 }
 
