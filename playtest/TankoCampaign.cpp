@@ -56,7 +56,7 @@ float SecondsBetween(long from, long to) { return static_cast<float>(to - from) 
 /// Every pet gets its turn: the newest one while eggs still hatch, and then one after the other.
 PetName GuestPet() {
     const int levelsBefore = (GameManager::currentTank - 1) * (GameData::maxLevel - 1) + GameManager::currentLevel - 1;
-    return static_cast<PetName>(std::max(0, levelsBefore - 1) % GameData::playerData->unlockedPets);
+    return static_cast<PetName>(std::max(0, levelsBefore - 1) % std::max(GameData::playerData->unlockedPets, 1));
 }
 
 }  // namespace
@@ -155,8 +155,9 @@ bool TankoCampaign::SpendShells() {
     }
     // Upgrades come in a fixed order.
     const auto upgraded = std::ranges::count(save.upgradePet, true);
+    if (!save.unlocked_Kavim || upgraded >= save.unlockedPets) return false;
     auto& next = screen.PetNameToButton(static_cast<PetName>(upgraded));
-    if (!save.unlocked_Kavim || upgraded >= save.unlockedPets || save.shells < next.cost) return false;
+    if (save.shells < next.cost) return false;
     for (const std::string_view button : {engine::NameOf(next.petName), {"UpgradeButton_Click"}, {"StartUpgradePet"}})
         Press(button);
     return true;
