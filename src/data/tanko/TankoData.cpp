@@ -13,14 +13,6 @@ void Tanko::ClassicVerData::Describe(platform::Archive& archive) {
     PLATFORM_FIELDS(archive, freeShellsDailyWatchAdTime, highestAdIndex, isWatchedAd);
 }
 
-TankoData::TankoData(std::shared_ptr<Tanko::PlayerData> playerData,
-                     std::shared_ptr<Tanko::PocketFishData> pocketFishData,
-                     std::shared_ptr<Tanko::ClassicVerData> classicVerData)
-    : playerData(std::move(playerData)),
-      pocketFishData(std::move(pocketFishData)),
-      classicVerData(std::move(classicVerData)),
-      lastModified(platform::Clock::Now()) {}
-
 void TankoData::Describe(platform::Archive& archive) {
     PLATFORM_FIELDS(archive, playerData, pocketFishData, classicVerData, lastModified);
     // Otherwise an impossible time would stay ahead of every later save.

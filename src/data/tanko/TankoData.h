@@ -30,11 +30,6 @@ struct TankoData {
     std::shared_ptr<Tanko::ClassicVerData> classicVerData = std::make_shared<Tanko::ClassicVerData>();
     platform::Ticks lastModified = 0;
 
-    TankoData() = default;
-    /// Adopts the parts and is stamped with the current time.
-    TankoData(std::shared_ptr<Tanko::PlayerData> playerData, std::shared_ptr<Tanko::PocketFishData> pocketFishData,
-              std::shared_ptr<Tanko::ClassicVerData> classicVerData);
-
     bool IsNewerData(const TankoData& data) const { return data.lastModified < lastModified; }
 
     void Describe(platform::Archive& archive);
