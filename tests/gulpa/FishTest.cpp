@@ -180,6 +180,13 @@ TEST_F(StageFish, ParameterListsComeBackInBothForms) {
     fish->SetParameter_FloatList(rows);
     EXPECT_EQ(fish->GetParameter_FloatList(), rows);
 
+    // The developer tools store rows cut short; what a row lacks stays as it is.
+    const float longestChase = fish->chaseDuration_max;
+    rows[11] = {30};
+    fish->SetParameter_FloatList(rows);
+    EXPECT_EQ(fish->chaseDuration_min, 30);
+    EXPECT_EQ(fish->chaseDuration_max, longestChase);
+
     fish->SetParameter_FloatList({{1}, {2}, {3}, {4}});
     EXPECT_EQ(fish->lvSpeed_max, (std::vector<float>{2, rows[10][1], rows[10][2], rows[10][3], rows[10][4]}));
     EXPECT_EQ(fish->lvSize, rows[1]);

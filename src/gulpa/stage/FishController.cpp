@@ -225,8 +225,7 @@ void FishController::SetParameter_FloatList(const ParameterRows& newValue) {
     if (newValue.size() == schoolTableCount) return SetSchoolTables(newValue);
     SetSwimTables(newValue);
     if (newValue.size() < swimTableCount + 2) return;
-    chaseDuration_min = newValue[swimTableCount].at(0);
-    chaseDuration_max = newValue[swimTableCount].at(1);
+    Assign(newValue[swimTableCount], {&chaseDuration_min, &chaseDuration_max});
     SetTables({newValue[swimTableCount + 1]}, {&chaseSpeed});
 }
 
