@@ -127,8 +127,7 @@ Parameters AdsBubbleController::GetParameter() const {
 }
 
 void AdsBubbleController::SetParameter(const Parameters& newValue) {
-    const std::array tunables{&speed, &targetPos_minY, &targetPos_maxY, &changeColorSpeed, &autoDestroyDuration};
-    for (std::size_t i = 0; i < std::min(tunables.size(), newValue.size()); ++i) *tunables[i] = newValue[i];
+    Assign(newValue, {&speed, &targetPos_minY, &targetPos_maxY, &changeColorSpeed, &autoDestroyDuration});
 }
 
 }  // namespace Gulpa
