@@ -19,8 +19,9 @@ constexpr std::size_t schoolTableCount = 4;
 
 /// A direction into the stage from one of its sides.
 Vec2 RandomHeading(bool fromLeft, bool level) {
-    const float across = Random::Float(0.1F, 1);
-    return {fromLeft ? across : -across, level ? 0 : Random::Float(-0.5F, 0.5F)};
+    constexpr float steepest = FishController::steepestClimb;
+    const float across = Random::Float(FishController::slowestCrossing, 1);
+    return {fromLeft ? across : -across, level ? 0 : Random::Float(-steepest, steepest)};
 }
 
 }  // namespace

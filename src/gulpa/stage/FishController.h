@@ -23,6 +23,8 @@ public:
     static constexpr int notEaten = -1;
     /// Seconds from the warning at the edge of the screen to the fish.
     static constexpr float alertWait = 3.2F;
+    /// Of a heading drawn at random, as shares of the speed: the least across the stage, and the most up or down.
+    static constexpr float slowestCrossing = 0.1F, steepestClimb = 0.5F;
 
     FishName fishName = FishName::PlayableFish;
     bool canRotate = true;

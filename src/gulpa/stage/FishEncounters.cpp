@@ -173,7 +173,11 @@ void FishController::BeStunned(float stunDuration) {
 }
 
 void FishController::BeBounced(Vec2 bouncingDirection, float duration) {
-    const auto reach = [this](float pace) { return 1 + std::min(5.0F, 0.2F * std::abs(speed * speedChange * pace)); };
+    // A fast fish is thrown further, by up to this many pushes more.
+    static constexpr float furthest = 5, reachPerSpeed = 0.2F;
+    const auto reach = [this](float pace) {
+        return 1 + std::min(furthest, reachPerSpeed * std::abs(speed * speedChange * pace));
+    };
     bouncingOriginal = position();
     bouncingTarget =
         HeldInBounds(position() + bouncingDirection * Vec2(reach(myBody->velocity.x), reach(myBody->velocity.y)));

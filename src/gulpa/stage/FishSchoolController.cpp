@@ -51,8 +51,9 @@ Vec2 FishSchoolController::CheckVelocity(const Bounds& bounds, Vec2 pos, Vec2 ve
     const Vec2 reach{offsetX, offsetY};
     const Bounds nearLeader{leader->position() - reach, leader->position() + reach};
     if (bounds.Contains(pos) && nearLeader.Contains(pos)) return velocity;
+    constexpr float sway = 0.3F, climb = FishController::steepestClimb;
     const Vec2 back =
-        Normalized(leader->position() - pos) + Vec2{Random::Float(-0.3F, 0.3F), Random::Float(-0.5F, 0.5F)};
+        Normalized(leader->position() - pos) + Vec2{Random::Float(-sway, sway), Random::Float(-climb, climb)};
     return {Clamp(back.x, -1, 1), Clamp(back.y, -1, 1)};
 }
 

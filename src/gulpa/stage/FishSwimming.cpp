@@ -31,7 +31,7 @@ Routine FishController::RandomMovement() {
             co_await NextFrame();
         } while (currentRandomMovementDuration > 0);
         if (!isBusy() && currentStopDuration <= 0) {
-            targetVelocity = Vec2{Random::Float(-1, 1), Random::Float(-0.5F, 0.5F)} * wanderFactor();
+            targetVelocity = Vec2{Random::Float(-1, 1), Random::Float(-steepestClimb, steepestClimb)} * wanderFactor();
         }
     }
 }
@@ -166,7 +166,7 @@ void FishController::ResetSwimStyleVelocity() {
 }
 
 void FishController::ResetHorizontalSwimStyleVelocity() {
-    const float across = swimType == SwimType::Alert ? 1 : Random::Float(0.1F, 1);
+    const float across = swimType == SwimType::Alert ? 1 : Random::Float(slowestCrossing, 1);
     targetVelocity = {facesRight() ? across : -across, 0};
 }
 

@@ -138,9 +138,13 @@ void GameplaySceneController::SetBound() {
     stage.bg_minY = -sea.y / 2;
     stage.bg_maxY = sea.y / 2;
 
-    bgBubbles->SetPosition({0, stage.bg_minY + 0.25F * sea.y});
-    bgBubbles->area = {sea.x, 0.7F * sea.y};
-    bgBubbles->maxParticles = ToInt(9 * (1.15F + SeaGrowth()));
+    // Shares of the sea's height: the middle of the box that the bubbles start in, and its height.
+    constexpr float bubblesMiddle = 0.25F, bubblesHeight = 0.7F;
+    // Ten bubbles in the sea of the first nine levels, and more as the sea grows.
+    constexpr float bubblesPerSize = 9, firstSize = 1.15F;
+    bgBubbles->SetPosition({0, stage.bg_minY + bubblesMiddle * sea.y});
+    bgBubbles->area = {sea.x, bubblesHeight * sea.y};
+    bgBubbles->maxParticles = ToInt(bubblesPerSize * (firstSize + SeaGrowth()));
 }
 
 void GameplaySceneController::ShowFishIcon(Image& icon, FishName name, int color) const {
