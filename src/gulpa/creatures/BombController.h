@@ -18,7 +18,6 @@ public:
 
     bool isSucked = false;
     bool isStarted = false;
-    bool isCameraDisplayed = false;
     engine::Ref<SuckAreaController> suckArea;
 
     static void Describe(engine::Schema<BombController>& schema);
@@ -38,8 +37,6 @@ public:
 protected:
     void OnFrame() override;
     void OnTriggerBegin(engine::Collider& other) override;
-    void OnBecameVisible() override { isCameraDisplayed = true; }
-    void OnBecameInvisible() override { isCameraDisplayed = false; }
 
 private:
     void FollowSuckArea();

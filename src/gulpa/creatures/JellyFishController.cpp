@@ -65,6 +65,7 @@ void JellyFishController::OnTriggerBegin(Collider& other) {
 }
 
 void JellyFishController::OnBecameInvisible() {
+    GameObjectController::OnBecameInvisible();
     if (isLeftScreen) object().Destroy();
 }
 

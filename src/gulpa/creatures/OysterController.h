@@ -20,7 +20,6 @@ public:
     engine::Ref<engine::Particles> bubbleParticle, stunEffect;
     engine::Sound eatClip;
 
-    bool isCameraDisplayed = false;
     bool stopEating = false;
     float currentStunDuration = 0;
     engine::Ref<ItemController> itemController;
@@ -37,8 +36,6 @@ protected:
     void OnCreate() override;
     void OnFrame() override;
     void OnTriggerBegin(engine::Collider& other) override;
-    void OnBecameVisible() override { isCameraDisplayed = true; }
-    void OnBecameInvisible() override { isCameraDisplayed = false; }
 
 private:
     static constexpr float itemTransitionDuration = 0.2F;

@@ -31,7 +31,6 @@ public:
     int fishLv = 1;
     int fishColor = 0;
     SwimType swimType = SwimType::Random;
-    bool isCameraDisplayed = false;
 
     static void Describe(engine::Schema<FishUIController>& schema);
 
@@ -59,8 +58,6 @@ protected:
     void OnCreate() override;
     void OnFrame() override;
     void OnTriggerBegin(engine::Collider& other) override;
-    void OnBecameVisible() override { isCameraDisplayed = true; }
-    void OnBecameInvisible() override { isCameraDisplayed = false; }
 
 private:
     engine::Object& mouth() const { return object().Child(0); }

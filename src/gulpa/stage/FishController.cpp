@@ -156,7 +156,7 @@ void FishController::LeftScreen(Ref<Object> awayFrom) {
 }
 
 void FishController::OnBecameInvisible() {
-    isCameraDisplayed = false;
+    GameObjectController::OnBecameInvisible();
     if (currentCamera) object().Destroy();
 }
 

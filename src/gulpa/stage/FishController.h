@@ -73,7 +73,6 @@ public:
     engine::Ref<engine::Object> avoidFish, chaseFish;
     engine::Ref<SuckAreaController> suckArea;
     engine::Ref<engine::Object> currentCamera;  ///< What a leaving fish swims away from.
-    bool isCameraDisplayed = false;
     bool isStunning = false;
     bool isSucked = false;
 
@@ -136,7 +135,6 @@ protected:
     void OnCreate() override;
     void OnFrame() override;
     void OnTriggerBegin(engine::Collider& other) override;
-    void OnBecameVisible() override { isCameraDisplayed = true; }
     void OnBecameInvisible() override;
 
     /// What every direction that `RandomMovement` picks is multiplied by.

@@ -21,6 +21,7 @@ public:
     engine::Ref<engine::Animator> myAni;
     engine::Ref<engine::Body> myBody;
     bool isDestroyed = false;
+    bool isCameraDisplayed = false;  ///< Some camera sees it, so it may be heard.
 
     static void Describe(engine::Schema<GameObjectController>& schema);
 
@@ -40,6 +41,8 @@ public:
 protected:
     void OnCreate() override;
     void OnFrame() override;
+    void OnBecameVisible() override { isCameraDisplayed = true; }
+    void OnBecameInvisible() override { isCameraDisplayed = false; }
 
     /// Bounds for an object of that half size, which goes on for `margin` beyond an open edge.
     void SetBoundsFor(engine::Vec2 halfSize, float margin);
