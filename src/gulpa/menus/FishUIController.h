@@ -34,7 +34,7 @@ public:
 
     static void Describe(engine::Schema<FishUIController>& schema);
 
-    /// Sets the fish off from either side, at a height between two shares of the area.
+    /// Sets the fish off from either side, between two heights: a share of the area, and a share of what lies above.
     void Init(int level, int color, SwimType style, float minYLimit, float maxYLimit);
     void SetSize();
     void SetBound() override;

@@ -15,7 +15,7 @@ public:
     bool canCreateFish = true;
 
     void StartCreateFish(const FishData& rule, float interval, engine::Template prefab);
-    /// Makes one if there is room, at a height between two shares of the area.
+    /// Makes one if there is room, between the heights that `FishUIController::Init` takes.
     void CreateNewFish(float minYLimit, float maxYLimit);
 
 private:
