@@ -15,13 +15,13 @@ public:
     /// On a bounded axis the object is held on the background; on the other it is removed once it has left.
     bool hasBound_X = false;
     bool hasBound_Y = false;
-    float speed = 0;
+    float speed = 0;  ///< World units a second.
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
     engine::Vec2 velocity{0, 0};  ///< A share of `speed` on each axis.
     engine::Ref<engine::Animator> myAni;
     engine::Ref<engine::Body> myBody;
     bool isDestroyed = false;
-    bool isCameraDisplayed = false;  ///< Some camera sees it, so it may be heard.
+    bool isCameraDisplayed = false;  ///< In the camera's view; some effects and sounds wait for that.
 
     static void Describe(engine::Schema<GameObjectController>& schema);
 
