@@ -20,9 +20,10 @@ void PopupScoreController::Init(int value, Ref<Object> target) {
 
 Routine PopupScoreController::Move(int value, Ref<Object> target) {
     constexpr float arrived = 0.2F;
+    constexpr float growthAtStart = 0.5F;  // It shrinks to its own size on the way.
     const float whole = Distance(position(), target->position());
     for (float left = whole; left > arrived; left = Distance(position(), target->position())) {
-        object().SetLocalScale(1 + 0.5F * left / whole);
+        object().SetLocalScale(1 + growthAtStart * left / whole);
         SetPosition(MoveTowards(position(), target->position(), moveSpeed * Time::delta()));
         co_await NextFrame();
     }
