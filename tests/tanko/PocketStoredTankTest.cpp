@@ -141,6 +141,27 @@ TEST_P(PocketStoredTank, EveryKindOfWoundedAlienComesBack) {
     }
 }
 
+TEST_P(PocketStoredTank, AVisitLeftWhileItIsAnnouncedIsAnnouncedAgain) {
+    Open("Main");
+    WatchAd("Call alien");
+    Press("OK");
+    ASSERT_EQ(Tank().currentMode, Mode::Warning);
+    const auto called = Tank().enemiesSpawner->GetCalledAlien();
+    ASSERT_TRUE(called);
+    LeaveAndComeBack();
+    EXPECT_EQ(Tank().currentMode, Mode::Warning);
+    EXPECT_FALSE(IsUsable("CallAlien"));
+    ASSERT_TRUE(session().RunUntil([] { return Tank()._Enemies->childCount() > 0; }, 10));
+    EXPECT_EQ(Tank()._Enemies->Child(0).Get<Enemies>()->alienType, *called);
+    ASSERT_TRUE(session().RunUntil([] { return IsUsable("CallAlien"); }, 5));
+
+    // Once it is through, it is stored as the alien it has become, and comes back only as that.
+    LeaveAndComeBack();
+    EXPECT_EQ(Tank().currentMode, Mode::Battle);
+    EXPECT_FALSE(Tank().enemiesSpawner->GetCalledAlien());
+    EXPECT_TRUE(IsUsable("CallAlien"));
+}
+
 TEST_P(PocketStoredTank, PelletsValuablesFeedAndAnAliensRewardComeBack) {
     Own(FishName::Shellgnash)->hungryPoint = 5;
     Own(FishName::Chompette, 2);

@@ -98,6 +98,7 @@ void TankData::Repair() {
     });
     KeepOnly(aliens, [](const auto& alien) { return alien && RepairAlien(*alien); });
     KeepOnly(pets, [](const auto& pet) { return IsKnown(pet.petName); });
+    if (calledAlien && (!IsKnown(*calledAlien) || *calledAlien > EnemyName::Haldrex)) calledAlien.reset();
 }
 
 void TankData::Describe(Archive& archive) {
@@ -107,7 +108,7 @@ void TankData::Describe(Archive& archive) {
     } else {
         PLATFORM_FIELDS(archive, aliens);
     }
-    PLATFORM_FIELDS(archive, pets);
+    PLATFORM_FIELDS(archive, pets, calledAlien);
     if (archive.reading()) Repair();
 }
 

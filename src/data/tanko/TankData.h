@@ -218,6 +218,8 @@ struct TankData {
     std::optional<std::vector<std::shared_ptr<MoneyData>>> money;
     std::optional<AlienDataList> aliens;
     std::optional<std::vector<PetData>> pets;
+    /// A visit that was being announced when the tank was left: it is announced again on the way back.
+    std::optional<EnemyName> calledAlien;
 
     /// Drops the entries that cannot be turned back into objects.
     void Repair();

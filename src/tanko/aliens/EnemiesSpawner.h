@@ -50,6 +50,8 @@ public:
     void AddSavedDropItemVirtualMode(const MoneyData_VirtualModeDropItem& record);
     /// Absent when there are none.
     std::optional<AlienDataList> GetAlienData() const;
+    /// The visit that is being announced, whose alien has not come through yet.
+    std::optional<EnemyName> GetCalledAlien() const;
 
     // The developer tools.
 
@@ -76,7 +78,7 @@ private:
     Routine SpawnEnemy(EnemyName kind);
 
     Routine _DeplayForSpawnEnemies_RandomMode();
-    Routine _DeplayForSpawnEnemies_VirtualMode();
+    Routine _DeplayForSpawnEnemies_VirtualMode(EnemyName visitor);
     SlotValues RollSlots() const;
     void SpinSlots(const std::vector<float>& chances);
     /// Stops the spinning slots one by one, and brings in the first alien that they show.

@@ -39,15 +39,16 @@ constexpr float bubbleHeadroom = 2.5F;
 }  // namespace
 
 void EnemiesSpawner::SpawnEnemies_VirtualMode() {
-    if (!deplayForSpawnEnemies.running()) deplayForSpawnEnemies = Start(_DeplayForSpawnEnemies_VirtualMode());
+    if (deplayForSpawnEnemies.running()) return;
+    deplayForSpawnEnemies =
+        Start(_DeplayForSpawnEnemies_VirtualMode(RandomAlien_VirtualMode(engine::Random::Float(0, 100))));
 }
 
-Routine EnemiesSpawner::_DeplayForSpawnEnemies_VirtualMode() {
+Routine EnemiesSpawner::_DeplayForSpawnEnemies_VirtualMode(EnemyName visitor) {
     OnAlienButtonChanged(false);
-    const SlotValues visitor(1, RandomAlien_VirtualMode(engine::Random::Float(0, 100)));
-    Warn(Index(*visitor.front()));
+    Warn(Index(visitor));
     SpinSlots({1});
-    co_await PlaySlots(visitor);
+    co_await PlaySlots(SlotValues(1, visitor));
     co_await engine::Seconds(timePortal);
     OnAlienButtonChanged(true);
 }
@@ -107,10 +108,14 @@ std::optional<AlienDataList> EnemiesSpawner::GetAlienData() const {
     return records.empty() ? std::nullopt : std::optional(records);
 }
 
+std::optional<EnemyName> EnemiesSpawner::GetCalledAlien() const {
+    if (spawningEnemies.empty()) return std::nullopt;
+    return spawningEnemies.front();
+}
+
 void EnemiesSpawner::AddSavedAliens() {
-    const auto& saved = GameData::pocketFishData->tankData.aliens;
-    if (!saved) return;
-    for (const auto& record : *saved) {
+    const TankData& tank = GameData::pocketFishData->tankData;
+    for (const auto& record : tank.aliens.value_or(AlienDataList())) {
         if (!record || Index(record->type) >= std::ssize(Aliens)) continue;
         if (const auto* family = dynamic_cast<KrovaxData*>(record.get()); family && !family->krovaxList.empty()) {
             AddSavedFamily(*family);
@@ -119,6 +124,8 @@ void EnemiesSpawner::AddSavedAliens() {
         }
     }
     if (Tank()._Enemies->childCount() > 0) ChangeWobbelSetting();
+    // Its ad has been watched, so a visit is not lost with the scene that was announcing it.
+    if (tank.calledAlien) deplayForSpawnEnemies = Start(_DeplayForSpawnEnemies_VirtualMode(*tank.calledAlien));
 }
 
 void EnemiesSpawner::AddSavedFamily(const KrovaxData& record) {

@@ -73,7 +73,10 @@ void PocketFishTankController::UpdatePocketFishSaveData(bool saveAlien) {
     GetMoneyData(*_SpecialMoney, tank);
     GetPetData(*_Pets, tank);
     GetPetData(*_Pets_Garvoth, tank);
-    if (saveAlien) tank.aliens = enemiesSpawner->GetAlienData();
+    if (saveAlien) {
+        tank.aliens = enemiesSpawner->GetAlienData();
+        tank.calledAlien = enemiesSpawner->GetCalledAlien();
+    }
     GameData::pocketFishData->tankData = std::move(tank);
 }
 
