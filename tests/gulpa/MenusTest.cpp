@@ -9,8 +9,10 @@
 #include "gulpa/menus/StageButton.h"
 #include "gulpa/stage/GamepadController.h"
 #include "platform/Settings.h"
+#include "platform/records/RecordFile.h"
 #include "shell/ShellTest.h"
 #include "shell/screens/NotificationPanel.h"
+#include "support/RefusedWrites.h"
 
 namespace Gulpa {
 namespace {
@@ -194,6 +196,38 @@ TEST_F(GulpaMenusTest, AnAdTeachesOneLevelAndNothingIsLearntBeyondTheLast) {
     EXPECT_EQ(abilityLevels()[0], 6);
     EXPECT_EQ(foodBank(), 5000);
     EXPECT_FALSE(school().congratulationPanel->active());
+}
+
+TEST_F(GulpaMenusTest, ASaveThatTheDataFolderRefusesIsShownUntilARetryIsWrittenOrThePlayerGoesOn) {
+    const auto storedDash = [] { return platform::LoadRecord<PlayerData>(GameData::localFilePath)->abilityLv[0]; };
+    StartToMenu();
+    foodBank() = 600;
+    OpenAbilities(8);
+    ASSERT_TRUE(GameData::SavePlayerData());
+    {
+        RefusedWrites full(data.path(), "PlayerData.gdn");
+        session().Press("UseFoodBank");
+        EXPECT_TRUE(Shows("Not saved"));
+        session().Script("press Retry\nwait 0.5");
+        EXPECT_TRUE(Shows("Not saved"));
+        EXPECT_FALSE(session().CanPress("UseFoodBank"));
+        EXPECT_EQ(storedDash(), 1);
+        full.Lift();
+        session().Press("Retry");
+        EXPECT_FALSE(Shows("Not saved"));
+        EXPECT_EQ(storedDash(), 2);
+    }
+
+    // The map holds the level's briefing back while the dialog is open.
+    StartToMenu();
+    OpenMap(3);
+    RefusedWrites full(data.path(), "PlayerData.gdn");
+    session().Press("GoToMapButton_Click");
+    session().Run(10);
+    EXPECT_TRUE(Shows("Not saved"));
+    EXPECT_FALSE(map().levelInfoPanel->active());
+    session().Script("press ContinueWithoutSaving\nuntil text \"Get ready!\" 1\npress ContinueToLevelButton_Click");
+    session().WaitForScene(GameData::sceneName + GameManager::VariantOf(SceneName::GameplayScene));
 }
 
 TEST(GulpaAbilityTexts, GiveTheFiguresOfALevel) {

@@ -2,6 +2,7 @@
 #include "engine/scene/Rect.h"
 #include "platform/Settings.h"
 #include "shell/GameMergeManager.h"
+#include "support/RefusedWrites.h"
 #include "tanko/ScreenTest.h"
 #include "tanko/level/LevelFlow.h"
 #include "tanko/level/menu/UnlockClassicAssetPanel.h"
@@ -74,6 +75,25 @@ TEST_F(MainMenuTest, EachModeOpensItsOwnTanksAndAsksBeforeStartingOneAnew) {
     EXPECT_EQ(player().currentTank_RandomMode, 7);
     EXPECT_EQ(player().currentLevel_RandomMode, 1);
     EXPECT_EQ(player().currentTank, 1);
+}
+
+TEST_F(MainMenuTest, ASaveThatTheDataFolderRefusesIsShownAndATankStartsOnlyWhenThePlayerGoesOn) {
+    player().unlockedTank = 3;
+    OpenMenu();
+    RefusedWrites full(data.path(), "TankoData.gdn");
+    Script("wait 1\npress \"Free shells\"");
+    EXPECT_TRUE(Shows("Not saved"));
+    full.Lift();
+    Script("press \"Try again\"");
+    EXPECT_FALSE(Shows("Not saved"));
+    Script("press Close");
+
+    RefusedWrites again(data.path(), "TankoData.gdn");
+    Script("press AdventureButton\npress Tank2\npress Start\nwait 1");
+    EXPECT_TRUE(Shows("Not saved"));
+    EXPECT_EQ(engine::Scenes::current(), "Tanko_MainMenu_Original");
+    Script("press Continue");
+    session().WaitForScene("Tanko_Loading", 1);
 }
 
 TEST_F(MainMenuTest, NoticesShowOnlyOnlineAndOneOfAnUnknownTypeIsSkipped) {

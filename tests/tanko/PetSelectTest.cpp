@@ -1,4 +1,6 @@
 #include "engine/ui/Image.h"
+#include "platform/records/RecordFile.h"
+#include "support/RefusedWrites.h"
 #include "tanko/ScreenTest.h"
 #include "tanko/level/LevelFlow.h"
 #include "tanko/scenes/petselect/BtnSelectPetController.h"
@@ -153,6 +155,34 @@ TEST_F(PetSelectTest, ThePocketTanksPetsSurviveAPurchaseAndChangeOnlyOnReturn) {
     Script("press OK\npress Borrim\npress Done");
     StartAgain();
     EXPECT_EQ(GameData::pocketFishData->selectedPets, Pets({Borrim, Zidel}));
+}
+
+TEST_F(PetSelectTest, ASaveThatTheDataFolderRefusesIsShownAndHoldsTheWayBackUntilWrittenOrPassedBy) {
+    WinEveryPet();
+    player().shells = 1200;
+    GameManager::gameplayMode = GamePlayMode::Virtual;
+    Open(true);
+    {
+        RefusedWrites full(data.path(), "TankoData.gdn");
+        Script("until text \"ADD/REMOVE PETS\" 0\npress Slot4\npress Buy");
+        EXPECT_TRUE(Shows("Not saved"));
+        Script("press \"Try again\"\nwait 0.5");
+        EXPECT_TRUE(Shows("Not saved"));
+        full.Lift();
+        Script("press \"Try again\"");
+        EXPECT_FALSE(Shows("Not saved"));
+    }
+    CloseHatching();
+    RefusedWrites full(data.path(), "TankoData.gdn");
+    Script("press OK\npress Borrim\npress Done\nwait 1");
+    EXPECT_TRUE(Shows("Not saved"));
+    EXPECT_EQ(engine::Scenes::current(), "Tanko_PetSelect_Original");
+    Script("press Continue");
+    session().WaitForScene("Tanko_PocketFish_Main_Original", 1);
+    const auto stored = platform::LoadRecord<TankoData>(GameData::localFilePath);
+    EXPECT_EQ(stored->playerData->maxPetSlot, 4);
+    EXPECT_EQ(stored->playerData->shells, 0);
+    EXPECT_TRUE(stored->pocketFishData->selectedPets.empty());
 }
 
 TEST_F(PetSelectTest, TheSlotTutorialComesOnce) {

@@ -1,5 +1,7 @@
 #include <set>
 
+#include "platform/records/RecordFile.h"
+#include "support/RefusedWrites.h"
 #include "tanko/PocketTest.h"
 #include "tanko/scenes/pocket/FreeShellsPanel.h"
 #include "tanko/scenes/pocket/StoreOffers.h"
@@ -227,6 +229,19 @@ TEST_F(FreeShells, AnItemPaysOnceAndStaysHiddenWhenItsOldCountdownEnds) {
     WatchAd("Watch");
     EXPECT_TRUE(Shows("4 of 5") && Shows("00:04:5"));
     EXPECT_FALSE(IsUsable("Watch"));
+}
+
+TEST_F(FreeShells, AnAdsRewardThatCannotBeWrittenSaysSoInTheStoreUntilATryIsWritten) {
+    Open("FishStore");
+    Press("Free shells");
+    RefusedWrites full(data.path(), "TankoData.gdn");
+    WatchAd("Watch");
+    EXPECT_TRUE(Shows("Not saved"));
+    full.Lift();
+    Press("Try again");
+    Settle();
+    EXPECT_FALSE(Shows("Not saved"));
+    EXPECT_EQ(platform::LoadRecord<TankoData>(GameData::localFilePath)->playerData->shells, 60);
 }
 
 }  // namespace

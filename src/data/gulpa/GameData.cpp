@@ -46,7 +46,7 @@ void GameData::ModifyPlayerDataChanges() {
     playerData->Repair();
 }
 
-void GameData::SavePlayerData() {
+bool GameData::SavePlayerData() {
     playerData->lastModified = platform::Clock::StampAfter(playerData->lastModified);
     const bool written = SavePlayerData_Local();
     if (written && IsSignedIn() && platform::Device::IsOnline()) {
@@ -54,6 +54,7 @@ void GameData::SavePlayerData() {
     } else {
         GameManager::SavePlayerDataResult(written && !IsSignedIn());
     }
+    return written;
 }
 
 bool GameData::SavePlayerData_Local() {

@@ -38,8 +38,9 @@ public:
     /// Adopts the local file when it is newer than the live record.
     static void LoadPlayerData_Local();
     static void ModifyPlayerDataChanges();
-    /// Answers through GameManager::OnSavePlayerDataResult, at once when the cloud is not involved.
-    static void SavePlayerData();
+    /// Answers through GameManager::OnSavePlayerDataResult, at once when the cloud is not involved. Returns whether
+    /// the file in the data folder was written.
+    static bool SavePlayerData();
     static bool SavePlayerData_Local();
     static void DeletePlayerData_Local();
 

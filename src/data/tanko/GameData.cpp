@@ -49,12 +49,15 @@ bool StampAndSaveLocally() {
     return GameData::SaveTankoData_Local();
 }
 
-/// True when the cloud is to be written next, and to give the result.
-bool SaveLocallyFirst(void (*report)(bool)) {
+/// Writes the file, and then either the cloud, whose answer comes later, or the result at once.
+bool SaveLocallyFirst(void (*report)(bool), void (*saveToCloud)()) {
     const bool written = StampAndSaveLocally();
-    if (written && IsSignedIn() && platform::Device::IsOnline()) return true;
-    report(written && !IsSignedIn());
-    return false;
+    if (written && IsSignedIn() && platform::Device::IsOnline()) {
+        saveToCloud();
+    } else {
+        report(written && !IsSignedIn());
+    }
+    return written;
 }
 
 }  // namespace
@@ -97,17 +100,18 @@ void GameData::ModifyPlayerDataChanges() {
     UpdateArtSetChoice();
 }
 
-void GameData::SavePlayerData() {
-    if (SaveLocallyFirst(GameManager::SavePlayerDataResult)) FBDatabaseCtr->SaveFirebasePlayerData(true);
+bool GameData::SavePlayerData() {
+    return SaveLocallyFirst(GameManager::SavePlayerDataResult, [] { FBDatabaseCtr->SaveFirebasePlayerData(true); });
 }
 
-void GameData::SavePocketFishData() {
-    if (SaveLocallyFirst(GameManager::SavePocketFishDataResult)) FBDatabaseCtr->SaveFirebasePocketFishData();
+bool GameData::SavePocketFishData() {
+    return SaveLocallyFirst(GameManager::SavePocketFishDataResult, [] { FBDatabaseCtr->SaveFirebasePocketFishData(); });
 }
 
-void GameData::SaveClassicVerData() {
-    StampAndSaveLocally();
+bool GameData::SaveClassicVerData() {
+    const bool written = StampAndSaveLocally();
     if (IsSignedIn()) FBDatabaseCtr->SaveFirebaseClassicVerData();
+    return written;
 }
 
 bool GameData::SaveTankoData_Local() { return platform::SaveRecord(localFilePath, LiveBundle()); }

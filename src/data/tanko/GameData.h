@@ -55,10 +55,11 @@ public:
     static void LoadPlayerData();
     static void ModifyPlayerDataChanges();
 
-    // The first two answer through GameManager's save events, at once when the cloud is not involved.
-    static void SavePlayerData();
-    static void SavePocketFishData();
-    static void SaveClassicVerData();
+    // The first two answer through GameManager's save events, at once when the cloud is not involved. Each of the
+    // three returns whether the file in the data folder was written.
+    static bool SavePlayerData();
+    static bool SavePocketFishData();
+    static bool SaveClassicVerData();
     static bool SaveTankoData_Local();
     static void DeleteTankoData_Local();
 

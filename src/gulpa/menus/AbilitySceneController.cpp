@@ -55,7 +55,7 @@ void AbilitySceneController::Describe(Schema<AbilitySceneController>& schema) {
                   learnPriceText, learnEffect, foodBankFlashEffect);
     ENGINE_FIELDS(schema, congratulationPanel, congratulationButton, newPlayerTitleText, nextLvInfoPanel,
                   nextLvInfoPanel_MaxLv, nextPowerText, maxHeadingText, maxPowerText, maxSkillText,
-                  maxSkillDescriptionText);
+                  maxSkillDescriptionText, savingError);
     ENGINE_HANDLERS(schema, NextAbility, PrevAbility, UseFoodBank, ShowNextLvInfo, HideCongratulationPanel,
                     ReturnMainMenu, ChangeChatBubbleText);
 }
@@ -140,7 +140,7 @@ void AbilitySceneController::LearnProgressUp() {
     ChangeAbilityInfo(currentInfoIndex);
     PlayLearnProgressUpEffect();
     if (level == topLevel) ShowCongratulationPanel();
-    GameData::SavePlayerData();
+    savingError->Save();
 }
 
 void AbilitySceneController::PlayLearnProgressUpEffect() {

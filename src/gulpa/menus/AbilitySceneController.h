@@ -9,6 +9,7 @@
 #include "engine/render/Particles.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "gulpa/menus/SaveErrorPanel.h"
 #include "shell/ads/UIController_AdsEnable.h"
 
 namespace Gulpa {
@@ -35,6 +36,7 @@ public:
     engine::Ref<engine::Text> newPlayerTitleText;
     engine::Ref<engine::Object> nextLvInfoPanel, nextLvInfoPanel_MaxLv;
     engine::Ref<engine::Text> nextPowerText, maxHeadingText, maxPowerText, maxSkillText, maxSkillDescriptionText;
+    engine::Ref<SaveErrorPanel> savingError;
 
     int currentInfoIndex = 0;
     int titleIndex = 0;  ///< How many abilities are at the top level.

@@ -8,13 +8,14 @@
 #include "gulpa/menus/MainMenuController.h"
 #include "gulpa/menus/MapSceneController.h"
 #include "gulpa/menus/OptionPanel.h"
+#include "gulpa/menus/SaveErrorPanel.h"
 #include "gulpa/menus/StageButton.h"
 
 namespace Gulpa {
 
 void RegisterMenuComponents() {
     engine::Register<AbilitySceneController, FishUIController, FishUIGroupController, FishUIGroupsManager,
-                     MainMenuController, MapSceneController, OptionPanel, StageButton>();
+                     MainMenuController, MapSceneController, OptionPanel, SaveErrorPanel, StageButton>();
 }
 
 }  // namespace Gulpa

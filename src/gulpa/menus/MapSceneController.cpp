@@ -40,7 +40,7 @@ void MapSceneController::Describe(Schema<MapSceneController>& schema) {
     schema.Extends<UIController>();
     ENGINE_FIELDS(schema, BGMusic, loadingSlider, infoText, nextStageText, stages, defaultPanel, levelInfoPanel,
                   comingSoonPanel, thankYouPanel, loadingPanel, pageA, pageB, levelInfo, controlTypeHint,
-                  levelInfoPrefabs, checkSprite, uncheckSprite, unlockTankoPanelPrefab);
+                  levelInfoPrefabs, checkSprite, uncheckSprite, unlockTankoPanelPrefab, savingError);
     ENGINE_HANDLERS(schema, GoToMapButton_Click, BackToMenuButton_Click, NextInfoButton_Click,
                     NotDisplayAgainButton_Click, ContinueToLevelButton_Click, ShowThankYouPanel);
 }
@@ -101,7 +101,7 @@ void MapSceneController::GoToMapButton_Click() {
     nextStageText->text = Announcement(GameManager::currentLevel);
     ShowPanel(loadingPanel);
     infoText->text = "Loading...";
-    GameData::SavePlayerData();
+    savingError->Save();
     GameData::LoadLevelData();
     GameManager::currentScene = GameManager::VariantOf(SceneName::GameplayScene);
     Start(LoadLevel(GameManager::currentScene));
@@ -118,6 +118,7 @@ Routine MapSceneController::LoadLevel(std::string scene) {
     }
     loadingSlider->SetValue(1);
     co_await NextFrame();
+    co_await Until([this] { return !savingError->IsOpen(); });
     ShowLevelInfoPanel();
     co_await Until([this] { return canLoadLevel; });
     load->allowActivation = true;

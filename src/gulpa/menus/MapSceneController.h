@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "gulpa/menus/SaveErrorPanel.h"
 #include "shell/screens/UIController.h"
 
 namespace Gulpa {
@@ -29,6 +30,7 @@ public:
     bool canLoadLevel = false;
     engine::Sprite checkSprite, uncheckSprite;
     engine::Template unlockTankoPanelPrefab;
+    engine::Ref<SaveErrorPanel> savingError;  ///< Holds back the level's briefing while it is open.
 
     static void Describe(engine::Schema<MapSceneController>& schema);
 

@@ -5,6 +5,7 @@
 #include "tanko/level/menu/LevelChoice.h"
 #include "tanko/level/menu/MainMenuController.h"
 #include "tanko/level/menu/MenuFish.h"
+#include "tanko/level/menu/SaveErrorPanel.h"
 #include "tanko/level/menu/UnlockClassicAssetPanel.h"
 #include "tanko/scenes/bonus/BonusRoundController.h"
 #include "tanko/scenes/bonus/Shell.h"
@@ -19,7 +20,7 @@ namespace Tanko {
 
 void RegisterSceneComponents() {
     engine::Register<MainMenuController, ButtonSelectTank, ButtonSelectLevel, SelectLevelSceneController,
-                     UnlockClassicAssetPanel, HallOfFameController, MenuFish>();
+                     UnlockClassicAssetPanel, HallOfFameController, MenuFish, SaveErrorPanel>();
     engine::Register<BonusRoundController, Shell, ShellsSpawner>();
     engine::Register<PetSelectController, BtnSelectPetController, PetInfoPanel, PetPortrait,
                      UnlockPetSlotPanel_Original, UnlockPetSlotInstructionPanel, UpgradePetInstructionPanel>();

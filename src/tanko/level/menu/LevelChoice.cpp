@@ -8,6 +8,7 @@
 #include "engine/ui/Widgets.h"
 #include "tanko/level/LevelFlow.h"
 #include "tanko/level/menu/MainMenuController.h"
+#include "tanko/level/menu/SaveErrorPanel.h"
 
 namespace Tanko {
 namespace {
@@ -61,11 +62,9 @@ void ButtonSelectTank::_ConfirmSelectTank() {
 }
 
 void ButtonSelectTank::_PlayButton() {
-    if (tank > continueMode) {
-        GameData::ChangeCurrentTankLevel(tank, 1);
-        GameData::SavePlayerData();
-    }
-    Menu()._PlayButton();
+    if (tank <= continueMode) return Menu()._PlayButton();
+    GameData::ChangeCurrentTankLevel(tank, 1);
+    Menu().internetErrorPanel->SaveThen(GameData::SavePlayerData, [] { Menu()._PlayButton(); });
 }
 
 void ButtonSelectLevel::Describe(Schema<ButtonSelectLevel>& schema) {

@@ -18,6 +18,7 @@
 #include "tanko/level/LevelFlow.h"
 #include "tanko/level/Volumes.h"
 #include "tanko/level/menu/LevelChoice.h"
+#include "tanko/level/menu/SaveErrorPanel.h"
 #include "tanko/level/menu/UnlockClassicAssetPanel.h"
 
 namespace Tanko {
@@ -42,7 +43,7 @@ void MainMenuController::Describe(Schema<MainMenuController>& schema) {
                   selectRandomTankPanel, selectCollectModeTankPanel, unlockModeConditionPanel, confirmSelectTankPanel,
                   confirmTankButton, unlockClassicAssetPanel, audioOption, assetOption, unlockGulpaPanelPrefab,
                   notificationPrefabs, musicSlider, soundSlider, newAssetToggle, classicAssetToggle, BGMusic, clickClip,
-                  adventureModeButton, randomModeButton, collectModeButton, currentShell);
+                  adventureModeButton, randomModeButton, collectModeButton, currentShell, internetErrorPanel);
     ENGINE_OPTIONAL(schema, rewardAssetPanel);
     ENGINE_HANDLERS(schema, _PlayButton, _VirtualModeButton, _HallOfFameButton, _QuitButton, _SignOutButton,
                     _UpdateShellsValue, _ShowHideSelectAdventureTankPanel, _ShowHideSelectRandomTankPanel,

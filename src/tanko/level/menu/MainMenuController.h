@@ -11,6 +11,7 @@ class Toggle;
 namespace Tanko {
 
 class ButtonSelectTank;
+class SaveErrorPanel;
 
 /// The main menu: each mode's progress and tanks, the options, and the notices.
 class MainMenuController : public Component {
@@ -30,6 +31,7 @@ public:
     /// Child 0 of each is its title, and child 1 its progress.
     Ref<Object> adventureModeButton, randomModeButton, collectModeButton;
     Ref<engine::Text> currentShell;
+    Ref<SaveErrorPanel> internetErrorPanel;
 
     static void Describe(Schema<MainMenuController>& schema);
 

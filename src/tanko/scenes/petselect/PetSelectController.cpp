@@ -10,6 +10,7 @@
 #include "shell/GameMergeManager.h"
 #include "tanko/level/GamePlayHelper.h"
 #include "tanko/level/LevelFlow.h"
+#include "tanko/level/menu/SaveErrorPanel.h"
 #include "tanko/level/menu/UnlockClassicAssetPanel.h"
 #include "tanko/scenes/Currency.h"
 #include "tanko/scenes/petselect/BtnSelectPetController.h"
@@ -38,7 +39,7 @@ void PetSelectController::Describe(Schema<PetSelectController>& schema) {
                   hatchingPetAni, hatchingPet, hatchingCard, hatchingPetName, hatchingPetInfo, hatchingPetAbility,
                   hatchingFireworkEffect, btnCloseHatchingPanel, petPanelTitle, menuButton, menuButton_VirtualMode,
                   unlockPetSlotAnimation, upgradePetEffect, clickClip, unclickableClip, hatchClip, eggBreakClip,
-                  bossLaughClip, BGMusic, upgradeClip, fireworksClip);
+                  bossLaughClip, BGMusic, upgradeClip, fireworksClip, internetErrorPanel);
     ENGINE_HANDLERS(schema, ClosePanel, btnMenu_Click, btnContinue_Click, btnReturnVirtualTank_Click,
                     UpgradeButton_Click, StartUpgradePet, _BuyBonusPet, _ShowUpgradePetHatching,
                     btnCloseHatchingPanel_Click);
@@ -144,9 +145,11 @@ void PetSelectController::btnContinue_Click() {
 void PetSelectController::btnReturnVirtualTank_Click() {
     GameData::pocketFishData->selectedPets = ChosenPets();
     GameData::pocketFishData->tankData.pets.reset();
-    GameData::SavePocketFishData();
-    GameManager::LoadScene(SceneName::PocketFish_Main);
+    internetErrorPanel->SaveThen(GameData::SavePocketFishData,
+                                 [] { GameManager::LoadScene(SceneName::PocketFish_Main); });
 }
+
+void PetSelectController::SavePlayerData() { internetErrorPanel->SaveThen(GameData::SavePlayerData); }
 
 void PetSelectController::UpgradeButton_Click() {
     const PetName pet = currentPet->petName;
@@ -183,7 +186,7 @@ Routine PetSelectController::UpgradePet() {
     upgradeSuccessfulPanel->Child(0).SetActive(true);
     GameData::playerData->upgradePet.at(Index(currentPet->petName)) = true;
     GameData::playerData->shells -= currentPet->cost;
-    GameData::SavePlayerData();
+    SavePlayerData();
 }
 
 void PetSelectController::_ShowBuyBonusPetPanel(BtnSelectPetController& pet, int cost) {
@@ -201,7 +204,7 @@ void PetSelectController::_BuyBonusPet() {
     if (player.shells < bonusPetCost_) return notEnoughShellPanel->SetActive(true);
     player.shells -= bonusPetCost_;
     player.unlocked_BonusPets.at(bonusPet_->bonusIndex()) = true;
-    GameData::SavePlayerData();
+    SavePlayerData();
     SetUpHatchingPanel(bonusPet_->petName, false);
 }
 

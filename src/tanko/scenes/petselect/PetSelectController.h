@@ -8,6 +8,7 @@ namespace Tanko {
 class BtnSelectPetController;
 class PetInfoPanel;
 class PetPortrait;
+class SaveErrorPanel;
 
 /// The scene between two levels, where pets hatch and are chosen, upgraded and bought.
 class PetSelectController : public Component {
@@ -29,6 +30,7 @@ public:
     Ref<Object> menuButton, menuButton_VirtualMode;
     Ref<Object> unlockPetSlotAnimation;  ///< Child 0 is the lock, and child 1 its glitter.
     Ref<engine::Animator> upgradePetEffect;
+    Ref<SaveErrorPanel> internetErrorPanel;
     Sound clickClip, unclickableClip, hatchClip, eggBreakClip, bossLaughClip, BGMusic, upgradeClip, fireworksClip;
 
     std::vector<Ref<BtnSelectPetController>> selectedPet;  ///< In the order of choosing.
@@ -42,6 +44,8 @@ public:
     void RemovePet(BtnSelectPetController& pet, bool playSound);
     void ShowPetInfo(BtnSelectPetController& pet);
     void UpdateMaxPetSlotNumber();
+    /// Upgrades, bonus pets and slots are saved at once, and a save that cannot be written says so.
+    void SavePlayerData();
     void ClosePanel(Object& panel) { panel.SetActive(false); }
     void btnMenu_Click();
     void btnContinue_Click();

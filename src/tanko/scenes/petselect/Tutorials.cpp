@@ -59,7 +59,7 @@ void UnlockPetSlotInstructionPanel::_ClosePanel() {
     noticePanel->SetActive(false);
     FadeAway();
     GameData::playerData->unlockPetSlotInstruction = true;
-    GameData::SavePlayerData();
+    PetSelectController::InScene().SavePlayerData();
 }
 
 void UpgradePetInstructionPanel::Describe(Schema<UpgradePetInstructionPanel>& schema) {

@@ -42,7 +42,7 @@ void UnlockPetSlotPanel_Original::PurchaseProduct() {
     }
     player.shells -= price;
     player.maxPetSlot = firstSlotForSale + buttonIndex;
-    GameData::SavePlayerData();
+    petSelectController->SavePlayerData();
     petSelectController->UpdateMaxPetSlotNumber();
     purchasePetSlotResultPanel->SetActive(true);
     petSelectController->_ShowUnlockPetSlotAnimation(object(), petSlotLockSprites.at(buttonIndex));

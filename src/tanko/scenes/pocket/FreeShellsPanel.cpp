@@ -6,7 +6,9 @@
 #include "engine/ui/Widgets.h"
 #include "platform/Settings.h"
 #include "tanko/level/GamePlayHelper.h"
+#include "tanko/level/menu/SaveErrorPanel.h"
 #include "tanko/scenes/pocket/PocketFishStoreController.h"
+#include "tanko/scenes/pocket/PocketScreen.h"
 
 namespace Tanko {
 namespace {
@@ -49,7 +51,7 @@ void FreeShellsDailyItem::Init(FreeShellsPanel& panel) {
 void FreeShellsDailyItem::UnlockItem() {
     if (buttonIndex == 0 && storeController->GetStockValue() <= 0) storeController->RefreshStock();
     TimedOffer::UnlockItem();
-    GameData::SaveClassicVerData();
+    if (storeController) storeController->SaveRing();
 }
 
 int FreeShellsDailyItem::WatchedAds() {
@@ -73,7 +75,7 @@ void FreeShellsDailyItem::_ShowAds() {
 void FreeShellsPanel::Describe(Schema<FreeShellsPanel>& schema) {
     schema.Extends<AdOfferScreen>();
     ENGINE_FIELDS(schema, freeShellsDailyItemList, stockValueText, rewardClip);
-    ENGINE_OPTIONAL(schema, pocketFishStoreController, playerCurrentCoinText);
+    ENGINE_OPTIONAL(schema, pocketFishStoreController, playerCurrentCoinText, internetErrorPanel);
 }
 
 void FreeShellsPanel::OnCreate() {
@@ -121,7 +123,15 @@ void FreeShellsPanel::WatchedAds() {
     if (playerCurrentCoinText) playerCurrentCoinText->text = std::to_string(GameData::playerData->shells);
     GamePlayHelper::PlaySound(rewardClip);
     RefreshItems();
-    GameData::SaveClassicVerData();
+    SaveRing();
+}
+
+void FreeShellsPanel::SaveRing() {
+    if (internetErrorPanel) return internetErrorPanel->SaveThen(GameData::SaveClassicVerData);
+    // The store's Try again saves the bundle, which holds the ring and the shells too.
+    if (!GameData::SaveClassicVerData() && pocketFishStoreController) {
+        pocketFishStoreController->Get<PocketScreen>()->internetErrorPanel->SetActive(true);
+    }
 }
 
 }  // namespace Tanko

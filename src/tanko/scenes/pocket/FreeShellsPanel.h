@@ -7,6 +7,7 @@ namespace Tanko {
 
 class FreeShellsPanel;
 class PocketFishStoreController;
+class SaveErrorPanel;
 
 /// One step of the ring of ads that pay shells.
 class FreeShellsDailyItem : public TimedOffer {
@@ -42,6 +43,7 @@ public:
     static constexpr int stockValueMax = 3;
 
     Ref<PocketFishStoreController> pocketFishStoreController;  ///< In the store, which then plays the ads.
+    Ref<SaveErrorPanel> internetErrorPanel;  ///< In a menu; in the store, the store's own dialog says so.
     Ref<Object> freeShellsDailyItemList;
     Ref<engine::Text> playerCurrentCoinText;
     Ref<engine::Text> stockValueText;  ///< Its parent is the badge.
@@ -54,6 +56,8 @@ public:
     void RefreshStock() { SetStockValue(stockValueMax); }
     void _ShowAds(FreeShellsDailyItem& item);
     void WatchedAds() override;
+    /// Saves the ring, and says so when it could not be written.
+    void SaveRing();
 
 protected:
     void OnCreate() override;

@@ -1,0 +1,31 @@
+#include "tanko/level/menu/SaveErrorPanel.h"
+
+#include "engine/content/Schema.h"
+
+namespace Tanko {
+
+void SaveErrorPanel::Describe(Schema<SaveErrorPanel>& schema) {
+    ENGINE_HANDLERS(schema, _InternetErrorPanel_TryagainButton, _InternetErrorPanel_ContinueButton);
+}
+
+// The cloud's answer is not awaited here: what is on the device counts, and the next save catches the cloud up.
+void SaveErrorPanel::SaveThen(Save save, std::function<void()> then) {
+    save_ = save;
+    // The bundle is one file, so a save that is written while the dialog is open also lets its waiting step go on.
+    if (then) then_ = std::move(then);
+    if (save_()) return GoOn();
+    object().SetActive(true);
+}
+
+void SaveErrorPanel::_InternetErrorPanel_TryagainButton() {
+    if (save_ && save_()) GoOn();
+}
+
+void SaveErrorPanel::_InternetErrorPanel_ContinueButton() { GoOn(); }
+
+void SaveErrorPanel::GoOn() {
+    object().SetActive(false);
+    if (const auto then = std::exchange(then_, nullptr)) then();
+}
+
+}  // namespace Tanko

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "tanko/Common.h"
+
+namespace Tanko {
+
+/// The dialog of a menu scene that saves as it goes: it stays open while the data folder refuses the save. Continue
+/// closes it, and so does a retry that is written; either then goes on with what was waiting for the save.
+class SaveErrorPanel : public Component {
+public:
+    using Save = bool (*)();
+
+    static void Describe(Schema<SaveErrorPanel>& schema);
+
+    /// Runs `save`, one of the data hub's, and then `then` at once, or when the dialog that it opened is closed.
+    void SaveThen(Save save, std::function<void()> then = {});
+    bool IsOpen() const { return object().activeSelf(); }
+
+    void _InternetErrorPanel_TryagainButton();
+    void _InternetErrorPanel_ContinueButton();
+
+private:
+    void GoOn();
+
+    Save save_ = nullptr;
+    std::function<void()> then_;
+};
+
+}  // namespace Tanko
