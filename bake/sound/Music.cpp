@@ -2,6 +2,7 @@
 
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "bake/core/Json.h"
 #include "bake/core/Process.h"
@@ -41,18 +42,33 @@ Job MusicJob(const std::string& file, std::string_view ending, const std::string
             [=](const Path& folder) { Perform(score).SaveOgg(folder / output); }};
 }
 
+/// The volume line that balances the instrument a line chooses: `control 7` for a voice, `chordvol` for its chords.
+bool SetsVolumeOf(const std::string& chooser, const std::string& command, const std::string& number) {
+    return (chooser == "program" && command == "control" && number == "7") ||
+           (chooser == "chordprog" && command == "chordvol");
+}
+
 std::string Rearrange(const std::string& score, const Json& arrangement) {
     const Json programs = Section(arrangement, "programs");
-    std::set<std::string> replaced;
+    const Json volumes = Section(arrangement, "volumes");
+    std::set<std::string> replaced, balanced;
+    std::string chooser, chosen;  // The last line that chose an instrument, and the score's program on it.
     std::string result;
     std::istringstream lines(score);
     for (std::string line; std::getline(lines, line);) {
-        std::string directive, command, program;
-        std::istringstream(line) >> directive >> command >> program;
+        std::string directive, command, program, value;
+        std::istringstream(line) >> directive >> command >> program >> value;
         const bool choosesInstrument = directive == "%%MIDI" && (command == "program" || command.ends_with("prog"));
+        if (choosesInstrument) std::tie(chooser, chosen) = std::pair(command, program);
+        if (line.starts_with("V:")) chooser.clear();
         if (choosesInstrument && programs.contains(program)) {
             line.replace(line.find(program), program.size(), std::to_string(programs[program].get<int>()));
             replaced.insert(program);
+        }
+        if (directive == "%%MIDI" && SetsVolumeOf(chooser, command, program) && volumes.contains(chosen)) {
+            const std::string& old = command == "control" ? value : program;
+            line.replace(line.rfind(old), old.size(), std::to_string(volumes[chosen].get<int>()));
+            balanced.insert(chosen);
         }
         if (line.starts_with("Q:") && arrangement.contains("tempo"))
             line = "Q:" + arrangement["tempo"].get<std::string>();
@@ -60,6 +76,9 @@ std::string Rearrange(const std::string& score, const Json& arrangement) {
     }
     for (const auto& entry : programs.items()) {
         if (!replaced.contains(entry.key())) Fail("programs: the score does not use {}", entry.key());
+    }
+    for (const auto& entry : volumes.items()) {
+        if (!balanced.contains(entry.key())) Fail("volumes: the score sets no volume after program {}", entry.key());
     }
     return result;
 }
@@ -70,7 +89,7 @@ Job ScoreJob(const Path& content, const std::string& file) { return MusicJob(fil
 
 Job ArrangementJob(const Path& content, const std::string& file) {
     const Json arrangement = ParseJson(ReadFile(content / file));
-    ExpectMembers(arrangement, {"score", "tempo", "programs"});
+    ExpectMembers(arrangement, {"score", "tempo", "programs", "volumes"});
     const std::string score = ReadFile(content / (arrangement.at("score").get<std::string>() + ".abc"));
     return MusicJob(file, ".arrangement.json", Rearrange(score, arrangement));
 }

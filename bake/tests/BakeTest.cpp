@@ -158,5 +158,24 @@ TEST_F(BakeTest, MusicLastsItsBarsAndRingsOnIntoItsStart) {
     EXPECT_GT(tune.Peak(), 0.01) << "the score opens with a rest, so this is the last note's tail";
 }
 
+TEST_F(BakeTest, AnArrangementSetsTheVolumeOfTheInstrumentsItNames) {
+    Write("Tune.abc", Score("%%MIDI control 7 127\nC4 | C4 |\n%%MIDI program 12\n%%MIDI control 7 127\nC4 | C4 |]"));
+    Write("Soft.arrangement.json",
+          R"({"score": "Tune", "tempo": "1/4=120", "programs": {"12": 13}, "volumes": {"12": 40}})");
+    Bake();
+    const auto fall = [&](const char* file) {  // From the first half to the second, in decibels.
+        const Audio audio = Audio::Load(options.baked / file, 2);
+        const size_t half = audio.samples.size() / 2;
+        double first = 0, second = 0;
+        for (size_t i = 0; i < audio.samples.size(); ++i)
+            (i < half ? first : second) += audio.samples[i] * audio.samples[i];
+        return 10 * std::log10(first / second);
+    };
+    EXPECT_GT(fall("Soft.ogg"), fall("Tune.ogg") + 12);
+
+    Write("Soft.arrangement.json", R"({"score": "Tune", "tempo": "1/4=120", "programs": {}, "volumes": {"5": 40}})");
+    EXPECT_THAT(BakeAll(options).errors, ElementsAre(HasSubstr("volumes: the score sets no volume after program 5")));
+}
+
 }  // namespace
 }  // namespace bake
