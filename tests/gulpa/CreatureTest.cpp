@@ -74,6 +74,11 @@ TEST_F(Creatures, APuffedPufferCannotBeEatenAndBouncesThePlayerAtACost) {
     EXPECT_EQ(Stage().currentScore, 60);
 
     puffer->StopPuffing();
+    const Heard heard;
+    AddPuffedPuffer({40, 0});
+    puffer->StartPuffing();
+    EXPECT_EQ(heard("Inflate"), 1) << "only a puffer in sight puffs up aloud";
+    puffer->StopPuffing();
     Wait(1);
     puffer->SetPosition(player().fishMouth->bounds().center());
     Await([&] { return !puffer; }, 1);

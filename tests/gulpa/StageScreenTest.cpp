@@ -119,13 +119,37 @@ TEST_F(StageScreen, TheExtraLifeAdAlsoKeepsGrowthThroughADeath) {
 
     SetOnline(true);
     Wait(0.3F);
+    const Heard heard;
     session().Press("Retry");
     Await([] { return Stage().remainLife == 4; }, 20);
+    EXPECT_EQ(heard("ExtraLife"), 1);
     EXPECT_FALSE(screen().shieldPointButton->object().active());
     EXPECT_NEAR(screen().growthBar_ShieldPoint->value(), 100.0F / Level().maxLv * 6 / Level().lvMaxPoint[0], 0.01F);
     player().Exploded();
     AwaitControl();
     EXPECT_EQ(player().currentPoint, 6);
+    EXPECT_EQ(heard("BubblePop"), 1) << "the banner's bubbles burst";
+}
+
+TEST_F(StageScreen, TheFrenzySoundsAsItRisesButNotAsItFades) {
+    constexpr int letters = 7 * GameplayController::frenzyLetterValue;
+    OpenEmptySea();
+    const Heard heard;
+    const auto eat = [](int count) {
+        for (int i = 0; i < count; ++i) Stage().Eat(5, {0, 0}, FishName::Sardine, 0);
+    };
+    eat(letters - 1);
+    EXPECT_EQ(heard("Frenzy"), 0);
+    eat(4);
+    EXPECT_EQ(Stage().currentFrenzyLevel, 2);
+    EXPECT_EQ(heard("Frenzy"), 1);
+    eat(letters);
+    EXPECT_EQ(heard("SuperFrenzy"), 1);
+    Await([] { return Stage().currentFrenzyScore == letters - 1; }, 30);
+    Await([] { return Stage().currentFrenzyScore == 0; }, 30);
+    EXPECT_EQ(heard("Frenzy") + heard("SuperFrenzy"), 2);
+    eat(letters);
+    EXPECT_EQ(heard("Frenzy"), 2) << "a frenzy that has ended starts afresh";
 }
 
 TEST_F(StageScreen, TimeComesBackOnlyWhenTheLastPanelCloses) {

@@ -6,6 +6,7 @@
 
 #include "data/gulpa/GameData.h"
 #include "data/gulpa/GameManager.h"
+#include "engine/audio/AudioSource.h"
 #include "gulpa/stage/GameplayController.h"
 #include "gulpa/stage/GameplaySceneController.h"
 #include "gulpa/stage/PlayableFishController.h"
@@ -22,6 +23,23 @@ inline std::shared_ptr<FishData> Rule(FishName kind, int level, int most) {
     rule->maxNumber = most;
     return rule;
 }
+
+/// Counts the sounds that start while it lives, by their names without the folder.
+class Heard {
+public:
+    Heard()
+        : subscription_(
+              engine::AudioSource::started().Subscribe([this](const engine::AudioSource&, engine::Sound sound) {
+                  const std::string& name = sound.name();
+                  names_.push_back(name.substr(name.rfind('/') + 1));
+              })) {}
+
+    long operator()(std::string_view name) const { return std::ranges::count(names_, name); }
+
+private:
+    std::vector<std::string> names_;
+    engine::Subscription subscription_;
+};
 
 /// Plays in the real stage scene. Both ways of opening it return once the player's fish has landed in the middle,
 /// where it is safe for another 3 seconds.

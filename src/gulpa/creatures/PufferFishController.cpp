@@ -13,7 +13,7 @@ using namespace engine;
 void PufferFishController::Describe(Schema<PufferFishController>& schema) {
     schema.Extends<FishController>();
     ENGINE_FIELDS(schema, normalDuration_Min, normalDuration_Max, puffingDuration_Min, puffingDuration_Max,
-                  bounceDuration, bouncingClip, bouncingClip_Small, isPuffing);
+                  bounceDuration, bouncingClip, bouncingClip_Small, puffingClip, isPuffing);
 }
 
 void PufferFishController::Init(const std::shared_ptr<FishData>& fishData, Ref<FishSchoolController> school,
@@ -37,6 +37,7 @@ Routine PufferFishController::Puffing(float waitTime) {
 void PufferFishController::StartPuffing() {
     isPuffing = true;
     myAni->SetBool("IsPuffing", true);
+    if (isCameraDisplayed) PlaySound(puffingClip);
     targetVelocity *= puffingSpeedChange;
     ForgetOtherFish();
 }

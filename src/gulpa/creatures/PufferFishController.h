@@ -10,7 +10,7 @@ public:
     float normalDuration_Min = 0, normalDuration_Max = 0;
     float puffingDuration_Min = 0, puffingDuration_Max = 0;
     float bounceDuration = 0;
-    engine::Sound bouncingClip, bouncingClip_Small;
+    engine::Sound bouncingClip, bouncingClip_Small, puffingClip;
     bool isPuffing = false;
 
     static void Describe(engine::Schema<PufferFishController>& schema);

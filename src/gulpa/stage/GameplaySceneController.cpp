@@ -40,6 +40,7 @@ void GameplaySceneController::Describe(Schema<GameplaySceneController>& schema) 
     schema.Extends<UIController_AdsEnable>();
     ENGINE_FIELDS(schema, bgMusic, bgMusic_BonusStage, bgMusic_BossStage, winClip, dieClip, gameOverClip, eatClip,
                   countClip, schoolBonusClip, bossStageCautionClip, bossRequirementDoneClip, sceneMusicAudio);
+    ENGINE_FIELDS(schema, frenzyClip, superFrenzyClip, extraLifeClip, bubblePopClip);
     ENGINE_FIELDS(schema, background, bgBubbles, growthBar, frenzyLetters, bonusStageFishCounts,
                   bossStageRequirementList, growthBar_ShieldPoint, bossHp, screenEffect, cautionEffect, scoreText,
                   remainLifeText, timerText, playableFishIcons, menuButton, shieldPointButton, abilityUIController);
@@ -191,7 +192,9 @@ void GameplaySceneController::GrowthUp(int lv, Ref<PlayableFishController> fish)
 }
 
 void GameplaySceneController::UpdateFrenzyText(int level, int lit) {
+    const int reached = std::exchange(frenzyLevelShown_, std::max(level, 0));
     if (level <= 0) return frenzyLetters->SetActive(false);
+    if (level > reached && level > 1) PlaySound(level > 2 ? superFrenzyClip : frenzyClip);
     const int sign = frenzyLetters->childCount() - 1;
     frenzyLetters->Child(sign).Get<Image>()->sprite = frenzyLetterSprites.at(level - 1);
     for (int i = 0; i <= sign; ++i) {

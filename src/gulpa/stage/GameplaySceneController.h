@@ -31,6 +31,7 @@ public:
     engine::Sound bgMusic, bgMusic_BonusStage, bgMusic_BossStage;
     engine::Sound winClip, dieClip, gameOverClip, eatClip, countClip;
     engine::Sound schoolBonusClip, bossStageCautionClip, bossRequirementDoneClip;
+    engine::Sound frenzyClip, superFrenzyClip, extraLifeClip, bubblePopClip;
     std::vector<engine::Ref<engine::AudioSource>> sceneMusicAudio;
 
     engine::Ref<engine::Object> background;  ///< Its container, until there is one.
@@ -161,6 +162,7 @@ private:
     engine::Wait UnlessSkipped(float realSeconds) const;
 
     std::vector<WinRow> winRows_;
+    int frenzyLevelShown_ = 0;  ///< So that only a rise of the frenzy level sounds.
     engine::RoutineHandle dying_;
     engine::Subscription saveSubscription_;
 };

@@ -83,6 +83,7 @@ Routine GameplaySceneController::DisplayBubbleLetters(Ref<Object> group) {
         co_await Seconds(letterTime);
     }
     co_await Seconds(holdTime);
+    PlaySound(bubblePopClip);
     for (const auto& letter : group->children()) {
         Instantiate(Prefabs().GetBubbleSparkleEffectPrefab(), letter->position()).SetParent(group->parent());
         letter->Get<BubbleLetterController>()->DisableBubble();
@@ -167,6 +168,7 @@ void GameplaySceneController::GiveAdsReward() {
         case ShieldPointAd:
             SetupGrowthBar_ShieldPoint(true);
             Stage().ChangeRemainLifeValue(1);
+            PlaySound(extraLifeClip);
             shieldPointButton->object().SetActive(false);
             break;
         case AdsBubbleAd:
