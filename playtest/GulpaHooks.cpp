@@ -45,6 +45,12 @@ void ChooseLevelForTour(Session&, const std::string& scene) {
     Gulpa::GameData::LoadLevelData();
 }
 
+/// A stage opens on empty water: the player's fish dives in, and the first fish swim in from the sides.
+float WaitForTheFirstFish(const std::string& scene) {
+    constexpr float seconds = 5;
+    return scene.starts_with("Gulpa_") && scene.ends_with("GameplayScene") ? seconds : 0;
+}
+
 }  // namespace
 
 void AddGulpaHooks(Hooks& hooks) {
@@ -52,6 +58,7 @@ void AddGulpaHooks(Hooks& hooks) {
     hooks.campaigns["gulpa"] = PlayCampaign;
     hooks.contentChecks.emplace_back(CheckLevels);
     hooks.tourSetUps.emplace_back(ChooseLevelForTour);
+    hooks.tourWarmUps.emplace_back(WaitForTheFirstFish);
 }
 
 }  // namespace playtest

@@ -24,6 +24,8 @@ struct Hooks {
     std::vector<std::function<void(Problems&)>> contentChecks;
     /// For `tour`: runs in a freshly started app just before a scene is loaded, to set the state that it needs.
     std::vector<std::function<void(Session&, const std::string& scene)>> tourSetUps;
+    /// For `tour`: the seconds that a scene, once it has settled, takes to look as it does in play (0 for most).
+    std::vector<std::function<float(const std::string& scene)>> tourWarmUps;
     /// For `monkey`: now and then one of these upsets a service.
     std::vector<std::function<void(std::mt19937&)>> faults;
 };

@@ -71,6 +71,8 @@ void TourScene(Session& session, const std::string& scene, const Path& folder, P
         const auto frames = static_cast<int>(session.frame() - entered);
         enter();
         session.Frames(frames / 2);
+    } else {
+        for (const auto& warmUp : hooks().tourWarmUps) session.Run(warmUp(scene));
     }
     session.Shot(folder / (scene + ".png"));
     std::set<std::string> taken;
