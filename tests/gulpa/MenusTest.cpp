@@ -73,8 +73,10 @@ TEST_F(GulpaMenusTest, NoticesShowAtTheFirstVisitOfARun) {
     Configure(R"("Notifications": {})", R"("Notifications": {
         "once": { "isShow": true, "type": 0, "repeat": false, "content": "Once", "url": "" },
         "odd": { "isShow": true, "type": 7, "repeat": true, "content": "No panel", "url": "" },
-        "always": { "isShow": true, "type": 1, "repeat": true, "content": "Always", "url": "" } })");
-    for (const std::size_t due : {2, 1}) {
+        "always": { "isShow": true, "type": 1, "repeat": true, "content": "Always", "url": "" },
+        "": { "isShow": true, "type": 0, "repeat": false, "content": "No name", "url": "" } })");
+    // A notice without an id cannot be told from another, so it is never taken for one shown before.
+    for (const std::size_t due : {3, 2}) {
         StartToMenu();
         session().Frames(1);
         EXPECT_EQ(FindAll<NoticePanel>().size(), due);

@@ -7,6 +7,7 @@
 #include "gulpa/menus/FishUIGroupsManager.h"
 #include "gulpa/stage/PrefabManager.h"
 #include "platform/Device.h"
+#include "platform/Settings.h"
 #include "shell/GameMergeManager.h"
 #include "shell/screens/NotificationPanel.h"
 
@@ -48,12 +49,17 @@ void MainMenuController::OnFirstFrame() {
 }
 
 void MainMenuController::LoadAllNotifications() {
-    std::vector<Template> panels;
-    for (int type = 0; type < std::ssize(Prefabs().notificationPanels); ++type) {
-        panels.push_back(Prefabs().GetNotificationPanelPrefab(type));
-    }
-    NoticePanel::ShowAll(GameMergeManager::gameConfig->notificationList, panels, object());
+    const std::vector<Notification>& notices = GameMergeManager::gameConfig->notificationList;
+    for (auto notice = notices.rbegin(); notice != notices.rend(); ++notice) LoadNotification(*notice);
     GameMergeManager::gameConfig->ClearNotificationList();
+}
+
+void MainMenuController::LoadNotification(const Notification& notification) {
+    const std::string shownKey = "notification_" + notification.id;
+    // Unlike Tanko's menu, this one never takes a notice without an id for one that has been shown.
+    if (!notification.id.empty() && platform::Settings::HasKey(shownKey)) return;
+    if (!NoticePanel::Show(notification, Prefabs().GetNotificationPanelPrefab(notification.type), object())) return;
+    if (!notification.repeat) platform::Settings::SetInt(shownKey, 1);
 }
 
 void MainMenuController::AddUIFishes() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/GameConfig.h"
 #include "engine/audio/Sound.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
@@ -27,6 +28,7 @@ public:
     void NewGameButton_Click();
     void AbilitiesButton_Click();
     void ExitButton_Click();
+    void LoadNotification(const Notification& notification);
 
 protected:
     void OnFirstFrame() override;

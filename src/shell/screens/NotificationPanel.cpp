@@ -15,15 +15,21 @@ void NoticePanel::ShowAll(const std::vector<Notification>& notices, const std::v
     for (auto notice = notices.rbegin(); notice != notices.rend(); ++notice) {
         const std::string shownKey = "notification_" + notice->id;
         if (platform::Settings::HasKey(shownKey)) continue;
-        if (notice->type < 0 || notice->type >= std::ssize(templates) || !templates[notice->type]) {
-            engine::Log::Warning("The notice " + notice->id + " is of a type that has no panel");
-            continue;
-        }
-        engine::Object& panel = engine::Instantiate(templates[notice->type], parent);
-        panel.Get<NoticePanel>()->_Init(notice->content, notice->url);
-        panel.SetActive(true);
+        const bool hasPanel = notice->type >= 0 && notice->type < std::ssize(templates);
+        if (!Show(*notice, hasPanel ? templates[notice->type] : engine::Template(), parent)) continue;
         if (!notice->repeat) platform::Settings::SetInt(shownKey, 1);
     }
+}
+
+bool NoticePanel::Show(const Notification& notice, const engine::Template& panel, engine::Ref<engine::Object> parent) {
+    if (!panel) {
+        engine::Log::Warning("The notice " + notice.id + " is of a type that has no panel");
+        return false;
+    }
+    engine::Object& shown = engine::Instantiate(panel, parent);
+    shown.Get<NoticePanel>()->_Init(notice.content, notice.url);
+    shown.SetActive(true);
+    return true;
 }
 
 void NoticePanel::_Init(const std::string& content, const std::string& link) {

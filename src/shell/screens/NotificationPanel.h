@@ -20,6 +20,8 @@ public:
     /// Shows the notices that are still due under `parent`, the first on top, each in the template for its type.
     static void ShowAll(const std::vector<Notification>& notices, const std::vector<engine::Template>& templates,
                         engine::Ref<engine::Object> parent);
+    /// Shows one notice under `parent` in `panel`; false, with a warning, when its type has no panel.
+    static bool Show(const Notification& notice, const engine::Template& panel, engine::Ref<engine::Object> parent);
 
     void _Init(const std::string& content, const std::string& link);
     void _YesButton_Click();
