@@ -1,4 +1,5 @@
 #include "engine/scene/Scenes.h"
+#include "support/Earshot.h"
 #include "tanko/AlienTest.h"
 #include "tanko/aliens/Dravoloth.h"
 #include "tanko/aliens/DravolothParts.h"
@@ -191,7 +192,9 @@ TEST_F(AlienKindsTest, AShieldedBallTakesItsShotsAndThenHurtsItsThrower) {
     EXPECT_FALSE(ball->ActiveGarvothSkill(300));
     for (int shot = 0; shot < ball->shieldHp_1 + ball->shieldHp_2 + ball->shieldHp_3; ++shot) TapAt(fromBehind());
     EXPECT_FALSE(ball->isShooted);
+    const Earshot heard;
     TapAt(fromBehind());
+    EXPECT_EQ(heard.Count("_Tanko/Sound/Effects/Shoot"), 1) << "a shot at a ball is heard like any other";
     ASSERT_TRUE(Until([&] { return !ball; }));
     EXPECT_EQ(vandrel->HP, vandrel->maxHP - 200);
 }

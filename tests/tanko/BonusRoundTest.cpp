@@ -1,5 +1,6 @@
 #include <set>
 
+#include "support/Earshot.h"
 #include "tanko/ScreenTest.h"
 #include "tanko/level/LevelFlow.h"
 #include "tanko/scenes/bonus/BonusRoundController.h"
@@ -34,8 +35,11 @@ protected:
 
 TEST_F(BonusRoundTest, EqualShellsPayMoreInARowAndEachPaysOnce) {
     Open(1);
+    const Earshot heard;
     round().Get<ShellsSpawner>()->timeDeplay = 1000;
     WaitForRain();
+    const std::string count = "_Tanko/Sound/Effects/Countdown";
+    EXPECT_EQ(heard.names, (std::vector<std::string>{count, count, count, "_Tanko/Sound/Effects/Go"}));
     const auto collect = [&](int kind) {
         const int before = round().score;
         Instantiate(Template::Load("_Tanko/Templates/Bonus/Shell" + std::to_string(kind)), Vec2(0, -2), round().Shells);

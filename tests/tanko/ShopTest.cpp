@@ -1,4 +1,5 @@
 #include "engine/ui/Text.h"
+#include "support/Earshot.h"
 #include "tanko/TankTest.h"
 #include "tanko/aliens/EnemiesSpawner.h"
 #include "tanko/level/shop/AdButtons.h"
@@ -60,6 +61,20 @@ TEST_F(ShopTest, ItemsOpenByGrowthAndByPurchase) {
     Tank().money = ShopItem(guppy)->price - 1;
     Buy(guppy);
     EXPECT_EQ(Tank()._Fishes->childCount(), 3);
+}
+
+TEST_F(ShopTest, EggPiecesChimeAndTheLastOneWinsTheLevelOnce) {
+    Shop().UnlockAllItems(false);
+    const Earshot heard;
+    Buy(egg, 2);
+    EXPECT_EQ(heard.names, (std::vector<std::string>{"_Tanko/Sound/Effects/Buy", "_Tanko/Sound/Effects/EggPiece",
+                                                     "_Tanko/Sound/Effects/Buy", "_Tanko/Sound/Effects/EggPiece"}));
+    Buy(egg);
+    Tank().Win();
+    Tank().GameOver();
+    EXPECT_EQ(heard.Count("_Tanko/Sound/Effects/Win"), 1);
+    EXPECT_EQ(heard.Count("_Tanko/Sound/Effects/EggPiece"), 2);
+    EXPECT_EQ(heard.Count("_Tanko/Sound/Effects/GameOver"), 0);
 }
 
 TEST_F(ShopTest, ALoanOfItemsAndADiscountCanBeTakenBack) {

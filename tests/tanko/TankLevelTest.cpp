@@ -2,6 +2,7 @@
 
 #include "engine/content/Schema.h"
 #include "platform/Settings.h"
+#include "support/Earshot.h"
 #include "tanko/TankTest.h"
 #include "tanko/level/hud/WarningText.h"
 #include "tanko/level/items/Bullet.h"
@@ -23,7 +24,9 @@ TEST_F(TankLevelTest, TheFirstStageIsWonByTapsAlone) {
 
 TEST_F(TankLevelTest, LeftAloneTheFishStarveAndTheStageCanBeTriedAgain) {
     OpenLevel();
+    const Earshot heard;
     Wait(22);
+    EXPECT_EQ(heard.Count("_Tanko/Sound/Effects/GameOver"), 1);
     Press("Try again");
     WaitForText("Your first tank");
     EXPECT_EQ(Tank()._Fishes->childCount(), 2);

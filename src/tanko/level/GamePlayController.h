@@ -62,6 +62,7 @@ public:
 
     Sound BGMusic, battleMusic, buyClip, notEnoughMoneyClip, coinClip, feedClip;
     Sound shootingClip, shootingFailedClip, clickClip, explosionClip, chompClip;
+    Sound winClip, gameOverClip;
 
     Ref<Object> gameOverPanel, pausePanel, warningPanel, adsErrorPanel, watchAdsSuccessfulPanel, loadingAdsPanel;
     Ref<Object> confirmExitPanel, internetErrorPanel, kavimPanel, savingDataPanel;

@@ -85,11 +85,14 @@ bool GamePlayController::IsGameOver() {
 }
 
 void GamePlayController::GameOver() {
-    if (!hasWon_) _ShowHidePanel(gameOverPanel, true);
+    if (hasWon_ || !gameOverPanel || gameOverPanel->active()) return;
+    GamePlayHelper::PlaySound(gameOverClip);
+    _ShowHidePanel(gameOverPanel, true);
 }
 
 void GamePlayController::Win() {
     if (std::exchange(hasWon_, true)) return;
+    GamePlayHelper::PlaySound(winClip);
     _ShowHidePanel(savingDataPanel, true);
     if (IsMode(GamePlayMode::Adventure)) {
         AdvanceAdventure();

@@ -98,8 +98,10 @@ void GamePlayController::AutoFire() {
 void GamePlayController::Shoot(Collider& zone, Vec2 point) {
     Object& target = *zone.object().parent();
     if (target.HasTag("Missile")) {
+        PlaySound(shootingClip);
         target.Get<Missile>()->Damaged(bulletLv);
     } else if (target.HasTag("EnergyBall")) {
+        PlaySound(shootingClip);
         target.Get<EnergyBall>()->DeplayWhenBeShoot(point);
     } else {
         const bool hurt = target.Get<Enemies>()->DeplayWhenBeShoot(point, bulletDamage, knockBackSeconds);

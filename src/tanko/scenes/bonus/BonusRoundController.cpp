@@ -26,6 +26,8 @@ namespace {
 using engine::Tween;
 
 constexpr float bannerSeconds = 5;
+/// The banner counts down its last seconds, one a second, before the rain begins.
+constexpr int countdownSteps = 3;
 constexpr float collectSeconds = 0.5F;
 constexpr float popupSeconds = 1;
 constexpr float popupEndY = 1;
@@ -40,6 +42,7 @@ void BonusRoundController::Describe(Schema<BonusRoundController>& schema) {
                   clickClip, showResultTextClip, showResultTextCompleteClip, pausePanel, warningPanel, confirmExitPanel,
                   resultPanel, adsErrorPanel, internetErrorPanel, loadingAdsPanel, watchAdsPanel, savingDataPanel,
                   bonusRoundStart, ShellsCollector, isPlaying, time, score);
+    ENGINE_OPTIONAL(schema, countdownClip, goClip);
     ENGINE_HANDLERS(schema, _ShowHidePausePanel, _ShowHideWarningPanel, _ShowHideConfirmExitPanel, _ChangedMusicVol,
                     _ChangedSoundVol, _ReturnMainMenu, _QuitButton, _InternetErrorPanel_TryagainButton,
                     _InternetErrorPanel_ContinueButton, _ShowHideWatchAdsPanel, _ContinueButton, _ShowAds,
@@ -73,7 +76,12 @@ void BonusRoundController::Init() {
 
 Routine BonusRoundController::StartGame() {
     bonusRoundStart->SetActive(true);
-    co_await engine::Seconds(bannerSeconds);
+    co_await engine::Seconds(bannerSeconds - countdownSteps);
+    for (int step = 0; step < countdownSteps; ++step) {
+        GamePlayHelper::PlaySound(countdownClip);
+        co_await engine::Seconds(1);
+    }
+    GamePlayHelper::PlaySound(goClip);
     bonusRoundStart->Child(1).SetActive(false);
     bonusRoundStart->Child(2).SetActive(false);
     const engine::Bounds tank = Get<engine::Rect>()->worldBounds();

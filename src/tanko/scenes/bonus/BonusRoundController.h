@@ -20,6 +20,7 @@ public:
     Ref<engine::Text> bonusRewardResultText, tankRewardResultText, oldBalanceResultText, newBalanceResultText;
     Ref<engine::Animator> resultBlock;
     Sound BGMusic, coinClip, clickClip, showResultTextClip, showResultTextCompleteClip;
+    Sound countdownClip, goClip;  ///< The banner's last three seconds, and the start.
     Ref<Object> pausePanel, warningPanel, confirmExitPanel, resultPanel, adsErrorPanel, internetErrorPanel;
     Ref<Object> loadingAdsPanel, watchAdsPanel, savingDataPanel;
     Ref<Object> bonusRoundStart;  ///< The banner; its children 1 and 2 go when the rain begins.
