@@ -94,14 +94,20 @@ TEST_F(PocketTankTest, TheOptionsReachTheTank) {
         engine::Scenes::Find("Background")->Get<engine::SpriteRenderer>()->sprite.name().ends_with("aquarium3"));
 }
 
-TEST_F(PocketTankTest, TheNameOfAFishAtTheSurfaceStaysBelowTheTopBar) {
+TEST_F(PocketTankTest, TheNameOfAFishAtTheSurfaceOrAWallStaysWholeOnTheScreen) {
     Own(FishName::Megamaw)->pos = Vec2(0, 5);
+    for (int i = 0; i < 2; ++i) Own(FishName::Guppy)->name = "Longest of names";
     Open("Main");
+    PocketTank()._Fishes->Child(1).SetPosition({Tank().tank_minX, 0});
+    PocketTank()._Fishes->Child(2).SetPosition({Tank().tank_maxX, 0});
     session().Frames(2);
-    const auto label = PocketTank()._virtualFishInfoTexts->Child(0).Get<engine::Text>();
-    ASSERT_EQ(label->text, "Fish0");
+    const auto label = [](int fish) { return PocketTank()._virtualFishInfoTexts->Child(fish).Get<engine::Text>(); };
+    ASSERT_EQ(label(0)->text, "Fish0");
     const float halfLine = 0.13F;
-    EXPECT_LT(label->position().y + halfLine, engine::Scenes::Find("TopBar")->rect()->worldBounds().min.y);
+    EXPECT_LT(label(0)->position().y + halfLine, engine::Scenes::Find("TopBar")->rect()->worldBounds().min.y);
+    const float halfWidth = label(1)->preferredSize().x / 200;
+    EXPECT_GE(label(1)->position().x - halfWidth, Tank().tank_minX);
+    EXPECT_LE(label(2)->position().x + halfWidth, Tank().tank_maxX);
 }
 
 TEST_F(PocketTankTest, LiveFoodComesOnePieceForEachHungryFishAndIsEaten) {

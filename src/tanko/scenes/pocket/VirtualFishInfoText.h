@@ -22,6 +22,7 @@ private:
     Ref<Fish> targetFish;
     Ref<engine::Text> text;
     float offsetY = 0;
+    float halfWidth = 0;  ///< Half the label's width in the world, with a margin.
     std::string textContent;
     bool isFishName = false;
 };
