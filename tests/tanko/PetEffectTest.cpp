@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "PetTest.h"
+#include "support/Earshot.h"
 #include "tanko/aliens/Projectile.h"
 #include "tanko/aliens/Zones.h"
 #include "tanko/level/fish/Guppy.h"
@@ -81,8 +82,10 @@ public:
     void KettuFeedsTheHungry() {
         const auto fish = PlaceStillFish("LargeGuppy", {7, 2});
         const auto pet = PlacePet<Kettu>(name);
+        const Earshot heard;
         fish->hungry = static_cast<float>(fish->LIMITED_HUNGRY - 1);
         ASSERT_TRUE(Within(1, [&] { return Tank()._KettuFoods->childCount() > 0; }));
+        EXPECT_EQ(heard.Count("_Tanko/Sound/Effects/PetThrow"), 1) << "one serving, however many pellets";
         const float from = pet->position().x;
         const float facing = -pet->object().localScale().x;
         Wait(1.2F);
@@ -108,8 +111,10 @@ public:
         const auto pet = PlacePet<Luppa>(name);
         pet->specialDropChance = 3;
         pet->currentDropItemTime = pet->dropItemMin = pet->dropItemMax = 0.5F;
+        const Earshot heard;
         const auto drops = DropsWithin(3.3F);
         ASSERT_EQ(drops.size(), 6U);
+        EXPECT_EQ(heard.Count("_Tanko/Sound/Effects/SpawnItem"), 6);
         EXPECT_EQ(drops[2], upgraded ? MoneyType::Pearl : MoneyType::Gold);
         EXPECT_EQ(drops[5], upgraded ? MoneyType::Treasure : MoneyType::Gold);
         Tank().currentMode = Mode::Battle;

@@ -4,6 +4,7 @@
 #include "engine/content/Schema.h"
 #include "engine/physics/Body.h"
 #include "tanko/level/GamePlayController.h"
+#include "tanko/level/GamePlayHelper.h"
 #include "tanko/level/fish/GrowingFish.h"
 #include "tanko/level/items/Food.h"
 
@@ -18,6 +19,7 @@ constexpr float liftShare = 0.8F;
 void Kettu::Describe(Schema<Kettu>& schema) {
     schema.Extends<Pet_Fish>();
     ENGINE_FIELDS(schema, Food, countdownTime, countdownTime_Upgrade, Force);
+    ENGINE_OPTIONAL(schema, shootClip);
 }
 
 void Kettu::OnFirstFrame() {
@@ -45,6 +47,7 @@ Routine Kettu::FeedFish() {
 Routine Kettu::Serve() {
     Force = facesLeft() ? -std::abs(Force) : std::abs(Force);
     myAni->SetTrigger("Feed_Food");
+    GamePlayHelper::PlaySound(shootClip);
     if (isUpgraded) {
         ShootFood(2);
         co_await engine::Seconds(shotInterval);

@@ -12,6 +12,7 @@ public:
     bool feedFood = false;       ///< A request is pending.
     float countdownTime = 0, countdownTime_Upgrade = 0;
     float Force = 0;  ///< The sideways push of a shot.
+    Sound shootClip;  ///< Once for each serving.
 
     static void Describe(Schema<Kettu>& schema);
 

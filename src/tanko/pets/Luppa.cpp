@@ -4,6 +4,7 @@
 #include "engine/content/Schema.h"
 #include "engine/core/Random.h"
 #include "tanko/level/GamePlayController.h"
+#include "tanko/level/GamePlayHelper.h"
 
 namespace Tanko {
 namespace {
@@ -16,6 +17,7 @@ void Luppa::Describe(Schema<Luppa>& schema) {
     schema.Extends<Pet_Fish>();
     ENGINE_FIELDS(schema, ItemHold, dropItemMin, dropItemMax, dropItemMin_Upgrade, dropItemMax_Upgrade,
                   dropItemMin_VirtualMode, dropItemMax_VirtualMode, specialDropChance);
+    ENGINE_OPTIONAL(schema, dropClip);
 }
 
 void Luppa::OnFirstFrame() {
@@ -36,6 +38,7 @@ Routine Luppa::SpawnItem() {
         co_await CountDown(currentDropItemTime);
         if (Tank().currentMode == Mode::Battle) continue;
         myAni->SetTrigger("Drop");
+        GamePlayHelper::PlaySound(dropClip);
         Instantiate(ItemHold.at(ChooseItem()), position(), Tank()._Coins);
     }
 }

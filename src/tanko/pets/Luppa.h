@@ -14,6 +14,7 @@ public:
     float currentDropItemTime = 0;
     int specialDropChance = 0;  ///< Upgraded, one drop in this many is rare; 0 for none.
     int spawnItemCount = 0;
+    Sound dropClip;
 
     static void Describe(Schema<Luppa>& schema);
 
