@@ -51,4 +51,6 @@ Ticks StampAfter(Ticks previous) { return std::max(Now(), Clamp(previous) + tick
 
 void Shift(Ticks span) { shift += span; }
 
+void ResetShift() { shift = 0; }
+
 }  // namespace platform::Clock

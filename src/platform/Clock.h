@@ -35,8 +35,9 @@ Ticks Clamp(Ticks moment);
 /// The stamp for a save that follows `previous`: now, unless the clock has been moved back since.
 Ticks StampAfter(Ticks previous);
 
-/// Moves the clock, for tests.
+/// Moves the clock, for tests; `ResetShift` undoes every move so far.
 void Shift(Ticks span);
+void ResetShift();
 
 }  // namespace Clock
 }  // namespace platform

@@ -25,6 +25,8 @@ struct GulpaScreen : Gulpa::UIController_AdsEnable {
 
 class AdsTest : public ShellTest {
 protected:
+    AdsTest() { TankoScreen::outcomes.clear(); }
+
     static engine::Object& Place(const char* name) {
         return engine::Instantiate(engine::Template::Load(name), engine::Scenes::FindFirst<engine::Canvas>()->object());
     }
