@@ -68,6 +68,16 @@ TEST_F(AlienKindsTest, ATeleportEndsHungryOrWithTheAliensDeath) {
     stunned->PetAttack(stunned->maxHP);
     Wait(2);
     EXPECT_FALSE(engine::Scenes::Find("Portal"));
+
+    // One that leaves the fight while its portal is open, as all do when the final boss falls, closes it.
+    const auto away = PlaceAlien("Thurnok", {0, 0});
+    away->StunAlien(0.5F);
+    away->PetAttack(away->maxHP / 2);
+    Wait(1);
+    ASSERT_TRUE(engine::Scenes::Find("Portal"));
+    away->DiedDropItem();
+    Wait(2);
+    EXPECT_FALSE(engine::Scenes::Find("Portal"));
 }
 
 TEST_F(AlienKindsTest, ASwollenThurnokIsOnlySpurredOnByShots) {
