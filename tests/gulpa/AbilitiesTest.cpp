@@ -217,6 +217,7 @@ TEST_F(AbilityTest, NothingOfAnAbilityOutlivesTheFish) {
     for (const AbilityName name : {Shield, Flash, Fury}) Tap(name);
     Wait(1.5F);
     Tap(Suck);
+    ASSERT_TRUE(Scenes::FindFirst<FuryFishController>() && Scenes::FindFirst<AutoFollowGameObject>());
     Stage().EndGameplay();
     Wait(1);
     EXPECT_FALSE(Scenes::FindFirst<FuryFishController>());

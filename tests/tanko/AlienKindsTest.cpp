@@ -152,6 +152,7 @@ TEST_F(AlienKindsTest, MissilesKillOrAreShotDownOrSentBack) {
     Wait(1);
     const auto missiles = FindAll<Missile>();
     ASSERT_EQ(missiles.size(), 3U);
+    ASSERT_TRUE(engine::Scenes::Find("Aim"));
     missiles[0]->HP = 3;
     missiles[0]->Damaged(5);
     EXPECT_FALSE(missiles[0]->object().isDoomed());
