@@ -55,11 +55,13 @@ TEST_F(PlatformTest, AFailedWriteLeavesTheOldFile) {
 }
 
 TEST_F(PlatformTest, OnlyWebLinksAreOpened) {
+    const auto before = std::ssize(Device::OpenedUrls());  // The list lasts as long as the process.
     for (const char* link : {"", "file:///etc/passwd", "--help", "javascript:alert(1)", "https://a.example/ x",
                              "https://a.example/\nx", "https://a.example/?b=$(c)", "http://a.example"}) {
         Device::OpenUrl(link);
     }
-    EXPECT_THAT(Device::OpenedUrls(), testing::ElementsAre("https://a.example/?b=$(c)", "http://a.example"));
+    EXPECT_THAT(std::vector(Device::OpenedUrls().begin() + before, Device::OpenedUrls().end()),
+                testing::ElementsAre("https://a.example/?b=$(c)", "http://a.example"));
 }
 
 TEST_F(PlatformTest, TicksCountFromTheYearOne) {
