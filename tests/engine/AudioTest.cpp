@@ -42,8 +42,14 @@ protected:
             Mixer mixer;
             act(mixer);
             const auto enough = std::filesystem::file_size(recording()) + recordingRate * sizeof(std::int16_t) / 5;
-            while (std::filesystem::file_size(recording()) < enough)
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (std::filesystem::file_size(recording()) < enough) {
+                if (std::chrono::steady_clock::now() > deadline) {
+                    ADD_FAILURE() << "the device stopped recording";
+                    break;
+                }
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
             source().Stop();
         }
         constexpr int headerBytes = 80, silence = 50;
