@@ -113,7 +113,7 @@ TEST_F(ManagersTest, ALogThatCannotBeWrittenOrIsReplayedDoesNotFeedItself) {
     auto& store = *Gulpa::TestingController::instance->testingData;
     store.debugLog = {};
     for (int type = 0; type <= 4; ++type) store.debugLog.AddLine("Line", "", type);
-    store.ShowDebugLog();
+    store.ShowDebugLog();  // Replays all but the assert, with an exception as an error, into the same log.
     EXPECT_THAT(store.debugLog.debugLogTypes, ElementsAre(0, 1, 2, 3, 4, 0, 2, 3, 0));
 }
 

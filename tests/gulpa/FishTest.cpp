@@ -90,7 +90,7 @@ TEST_F(StageFish, SpawnersKeepTheirNumberInTheirBandUntilStopped) {
     OpenEmptySea();
     Level().fishList[0] = {Rule(FishName::Sardine, 1, 5)};
     Level().fishList[0][0]->limitY_Max = 0.3F;
-    Stage().bgScaleOffset = 0.79999995F;
+    Stage().bgScaleOffset = 0.79999995F;  // A narrow sea's quotient, a hair short of 0.8, still holds 4 of 5.
     Stage().fishManager->AddFishes(1);
     std::size_t most = 0;
     for (int i = 0; i < 60; ++i) {
@@ -129,7 +129,7 @@ TEST_F(StageFish, ASchoolHasItsMinimumSizeOrIsNotBuilt) {
     Level().fishList[0] = {School(4, 2), School(0, 0)};
     Stage().fishManager->AddFishes(1);
     EXPECT_EQ(Spawned<FishController>().size(), 4U);
-    Wait(1);
+    Wait(1);  // The session fails on any exception, such as one from a school of none.
 }
 
 TEST_F(StageFish, ASchoolFollowsANewLeaderAndPaysItsBonusOnlyWhenWhole) {

@@ -210,7 +210,7 @@ TEST_F(PocketAlienTest, EveryKindComesBackAsItWasStored) {
     EXPECT_EQ(centipede.bodyParts.size(), 3U);
     EXPECT_EQ(centipede.separatedHead->hp, 450);
     EXPECT_EQ(dynamic_cast<HaldrexData&>(*again[7]).miniKrovaxs.at(1)->hp, 250);
-    Wait(20);
+    Wait(20);  // They fight on as they were; the session fails on any exception.
 }
 
 TEST_F(PocketAlienTest, AStoredListWithoutAliensStartsNoBattle) {

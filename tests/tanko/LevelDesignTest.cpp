@@ -67,7 +67,8 @@ TEST_F(LevelDesign, NoTwoLevelsAreAlike) {
         const std::string text = XmlElement::LoadText(name);
         EXPECT_EQ(nameByRules.emplace(text.substr(text.find("<level>")), name).first->second, name);
     }
-    EXPECT_EQ(nameByRules.size(), 120);
+    constexpr std::size_t modes = 3, tanks = 8, levelsOfATank = 5;
+    EXPECT_EQ(nameByRules.size(), modes * tanks * levelsOfATank);
 }
 
 TEST_F(LevelDesign, TutorialLevelsBringOnlyTheAlienThatTheyExplain) {

@@ -159,7 +159,7 @@ TEST_F(PetTest, EveryTunableCanBeWrittenAndReadBackOrKept) {
         EXPECT_EQ(pet->GetParameter(), changed);
         EXPECT_EQ(static_cast<bool>(pet->Get<DraggableObject>()), name == PetName::Zidel || name == PetName::Ebrun);
     }
-    Wait(1);
+    Wait(1);  // They live on with those odd values; the session fails on any exception.
 }
 
 TEST_F(PetTest, TheDeveloperToolsOverridesReachAPetAsItIsCreated) {
