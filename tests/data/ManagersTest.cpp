@@ -15,6 +15,7 @@ using namespace testing;
 
 namespace {
 
+/// The games' managers of scenes, time, sound and developer stores, from Gulpa's first menu on.
 class ManagersTest : public AppTest {
 protected:
     void StartToMenu() { Start().WaitForScene("Gulpa_TempMainMenu"); }

@@ -14,6 +14,7 @@ using namespace engine;
 constexpr float toneHertz = 440;
 constexpr int recordingRate = 44100;
 
+/// A speaker in an empty scene, with a tone of 440 Hz that is short and one long enough to be streamed.
 class Audio : public StudioTest {
 protected:
     struct Heard {

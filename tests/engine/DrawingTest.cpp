@@ -35,6 +35,7 @@ Bounds InkOf(const Picture& picture, float Color::*channel = &Color::r) {
     return ink;
 }
 
+/// Pictures of small scenes made of three sprites in one colour each: red, green and blue.
 class Drawing : public StudioTest {
 protected:
     Drawing() {

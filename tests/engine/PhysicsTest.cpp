@@ -6,6 +6,7 @@
 namespace engine {
 namespace {
 
+/// Probes on colliders of three layers, which note the contacts that begin and end.
 class Contacts : public ProbeTest {
 protected:
     /// Red meets blue, and green meets green.

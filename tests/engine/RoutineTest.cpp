@@ -3,6 +3,7 @@
 namespace engine {
 namespace {
 
+/// Two probes, a and b, that routines run on.
 class Routines : public ProbeTest {
 protected:
     void SetUp() override { Show(R"({"name": "a", "Probe": {}}, {"name": "b", "Probe": {}})"); }

@@ -11,6 +11,7 @@ namespace {
 using namespace engine;
 using enum AbilityName;
 
+/// The stage's ability buttons, in each of their layouts.
 class AbilityBar : public AbilityTest {
 protected:
     static void SetLayout(int type, int size) {
@@ -119,6 +120,7 @@ TEST_F(AbilityBar, DeveloperOverridesApplyWhereTheyFit) {
     EXPECT_GT(Stage().adsBubbleManager->newFishDuration, 490);
 }
 
+/// The mermaid and the ad bubbles that she brings.
 class Mermaid : public AbilityTest {
 protected:
     static AdsBubbleManager& manager() { return *Stage().adsBubbleManager; }

@@ -13,6 +13,7 @@ namespace {
 
 using namespace engine;
 
+/// The stage's hazards, items and bosses, met one at a time.
 class Creatures : public StageTest {
 protected:
     void OutlastGrace() {
@@ -142,6 +143,7 @@ TEST_F(Creatures, MinesSettleApartUpToTheirLimitAndKillWhatTouchesThem) {
     EXPECT_FALSE(fish);
 }
 
+/// Each boss in turn.
 class Bosses : public Creatures, public testing::WithParamInterface<FishName> {};
 
 TEST_P(Bosses, AMineAPufferAndABiteAfterPoisonBeatIt) {

@@ -21,6 +21,7 @@ using engine::Scenes::FindAll;
 using engine::Scenes::FindFirst;
 using testing::ElementsAre;
 
+/// Gulpa's menu fish, map and ability school, reached from its main menu.
 class GulpaMenusTest : public ShellTest {
 protected:
     /// From the main menu of a player who has reached that level.

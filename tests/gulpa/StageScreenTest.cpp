@@ -12,6 +12,7 @@
 namespace Gulpa {
 namespace {
 
+/// The stage's panels, bars and background.
 class StageScreen : public StageTest {
 protected:
     static void Catch(FishName kind, int count) {

@@ -14,6 +14,7 @@ using namespace platform;
 
 namespace {
 
+/// The platform alone, on a data folder of its own, and simulated unless a test restarts it otherwise.
 class PlatformTest : public testing::Test {
 protected:
     PlatformTest() { Restart(); }

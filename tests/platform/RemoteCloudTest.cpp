@@ -103,6 +103,7 @@ bool PumpUntil(const std::function<bool()>& done, const std::function<void()>& p
     return done();
 }
 
+/// The remote cloud, talking to a stand-in server.
 class RemoteCloudTest : public testing::Test {
 protected:
     template <class Call, class... Arguments>

@@ -17,12 +17,14 @@ struct TankoScreen : Tanko::AdsScreen {
     void FailedLoadAds() override { outcomes += "-"; }
 };
 
+/// Notes the rewards that it is given.
 struct GulpaScreen : Gulpa::UIController_AdsEnable {
     std::vector<int> rewards;
 
     void GiveAdsReward() override { rewards.push_back(adsIndex); }
 };
 
+/// Ads asked for by a screen of either game, with the shell's overlays.
 class AdsTest : public ShellTest {
 protected:
     AdsTest() { TankoScreen::outcomes.clear(); }

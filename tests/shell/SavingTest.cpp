@@ -16,6 +16,7 @@ using platform::Files::Exists;
 
 namespace {
 
+/// Saves of both games, from a menu, with the result that each save reports.
 class SavingTest : public ShellTest {
 protected:
     void SetUp() override { StartToMenu(); }
@@ -162,6 +163,7 @@ TEST_F(SavingTest, DamagedFilesAnswersAndConfigurationsNeverCostTheGoodCopy) {
     }
 }
 
+/// Kills a child process that saves, at a random moment, and starts again on its data.
 class KillTest : public ShellTest {
 protected:
     /// Saves ever higher numbers, and writes each to the pipe once both games have reported it saved.

@@ -182,6 +182,7 @@ TEST_F(StartUpTest, NoticesShowOnceUnlessRepeatedAndThoseWithoutAPanelAreSkipped
     EXPECT_FALSE(platform::Settings::HasKey("notification_odd"));
 }
 
+/// A player who has signed out, on Tanko's start scene, with progress of 7 in both games.
 class SignInTest : public ShellTest {
 protected:
     void SetUp() override {

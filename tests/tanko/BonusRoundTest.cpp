@@ -11,6 +11,7 @@ namespace {
 
 using enum GamePlayMode;
 
+/// The bonus round that closes a tank.
 class BonusRoundTest : public ScreenTest {
 protected:
     static BonusRoundController& round() { return *engine::Scenes::FindFirst<BonusRoundController>(); }

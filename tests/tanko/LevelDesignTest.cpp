@@ -15,6 +15,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+/// Checks of Tanko's level files, in an app with no scene.
 class LevelDesign : public AppTest {
 protected:
     void SetUp() override { StartEmpty(); }

@@ -12,6 +12,7 @@ namespace {
 
 using enum GamePlayMode;
 
+/// Tanko's main menu, with its panels.
 class MainMenuTest : public ScreenTest {
 protected:
     void OpenMenu() { session().LoadScene("Tanko_MainMenu_Original"); }

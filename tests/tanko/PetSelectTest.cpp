@@ -12,6 +12,7 @@ namespace {
 using enum PetName;
 using Pets = std::vector<PetName>;
 
+/// The pet selection of a player at level 2-2 who has won six pets.
 class PetSelectTest : public ScreenTest {
 protected:
     void SetUp() override {

@@ -20,6 +20,7 @@ namespace {
 
 using engine::Scenes::FindFirst;
 
+/// Upgraded pets against the aliens and their weapons.
 class PetsAgainstAliensTest : public AlienTest {
 protected:
     template <class Pet>

@@ -18,6 +18,7 @@ namespace {
 using engine::Scenes::FindAll;
 using engine::Scenes::FindFirst;
 
+/// The pocket tank's own screen.
 class PocketTankTest : public PocketTest {
 protected:
     static Object& PlaceItem(const std::string& name, Vec2 position, Ref<Object> container) {

@@ -10,6 +10,7 @@
 namespace Gulpa {
 namespace {
 
+/// Gulpa's parameter editor and level editor.
 class GulpaTools : public ToolsTest {
 protected:
     static Testing::TestingData& Store() { return *TestingController::instance->testingData; }

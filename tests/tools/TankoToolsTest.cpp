@@ -17,6 +17,7 @@ namespace {
 constexpr const char* menuScene = "Tanko_MainMenu_Original";
 constexpr const char* editorScene = "Tanko_[ModifyParameter]";
 
+/// Tanko's parameter editor, cheats and tank bar.
 class TankoTools : public ToolsTest {
 protected:
     static Testing::TestingData& Store() { return *TestingController::instance->testingData; }
