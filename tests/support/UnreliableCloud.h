@@ -34,6 +34,7 @@ public:
     }
 
     void Write(const std::string& node, const std::string& json, Callback done) override {
+        // A read in its place answers as late as the write would have, and changes nothing.
         if (refusesWrites) return real_->Read(node, Tampered(done, platform::CloudAnswer::Failure("Refused")));
         real_->Write(node, json, Tampered(done, std::nullopt));
     }
