@@ -125,7 +125,7 @@ TEST_F(StageScreen, TheExtraLifeAdAlsoKeepsGrowthThroughADeath) {
     Await([] { return Stage().remainLife == 4; }, 20);
     EXPECT_EQ(heard("ExtraLife"), 1);
     EXPECT_FALSE(screen().shieldPointButton->object().active());
-    EXPECT_NEAR(screen().growthBar_ShieldPoint->value(), 100.0F / Level().maxLv * 6 / Level().lvMaxPoint[0], 0.01F);
+    EXPECT_NEAR(screen().growthBar_ShieldPoint->value(), 10, 0.01F);  // 6 of 20 points, on a bar of three levels.
     player().Exploded();
     AwaitControl();
     EXPECT_EQ(player().currentPoint, 6);
