@@ -108,10 +108,11 @@ class RemoteCloudTest : public testing::Test {
 protected:
     template <class Call, class... Arguments>
     CloudAnswer Ask(Call call, Arguments... arguments) {
-        std::optional<CloudAnswer> answer;
-        (cloud.get()->*call)(arguments..., [&](const CloudAnswer& given) { answer = given; });
-        PumpUntil([&] { return answer.has_value(); });
-        return answer.value();
+        // Shared, since an answer that comes after the time-out is still written somewhere.
+        const auto answer = std::make_shared<std::optional<CloudAnswer>>();
+        (cloud.get()->*call)(arguments..., [answer](const CloudAnswer& given) { *answer = given; });
+        PumpUntil([&] { return answer->has_value(); });
+        return answer->value();
     }
 
     CloudAnswer SignIn() { return Ask(&Cloud::SignInAnonymously); }
