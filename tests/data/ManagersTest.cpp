@@ -98,6 +98,7 @@ TEST_F(ManagersTest, TheTestingStoresExistOnlyForDevelopersAndKeepTheirOverrides
     EXPECT_THAT(tanko->GetParameter(4, 3), IsEmpty());
     EXPECT_THAT(gulpa->GetAdsBubbleParameter(), ElementsAre(5, 6, 0, 1));
     EXPECT_THAT(platform::Files::Read("/DebugLog.tsn"), HasSubstr("LoadMainMenu"));
+    ASSERT_TRUE(platform::Files::Exists("/TankoTemp.tsn"));
     tanko->ResetParameter();
     EXPECT_FALSE(platform::Files::Exists("/TankoTemp.tsn"));
 }
