@@ -6,8 +6,8 @@
 
 namespace {
 
-/// Puts the stand-ins that a script may upset back as they start, before every test. They belong to the process,
-/// so that without this a moved clock, a network switched off or an ad outcome would pass on to the next test.
+/// Before every test, puts back what a script may upset: the clock, the network and how ads end.
+/// They belong to the process, so that one test's changes would otherwise pass on to the next.
 class FreshServices : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         platform::Clock::ResetShift();
