@@ -143,17 +143,20 @@ TEST_F(SavingTest, DamagedFilesAnswersAndConfigurationsNeverCostTheGoodCopy) {
     std::mt19937 random(1);
     for (int round = 0; round < 150; ++round) {
         SCOPED_TRACE(round);
-        const bool cloudIsGood = round % 2 == 0;
+        const bool cloudIsGood = round % 2 == 0, configIsGood = round % 5 != 0;
         Kill();
         data.Write("TankoData.gdn", cloudIsGood ? Damaged(oldTanko, random) : goodTanko);
         data.Write("PlayerData.gdn", cloudIsGood ? Damaged(oldGulpa, random) : goodGulpa);
-        options.configFile = data.Write("config.json", round % 5 == 0 ? Damaged(config, random) : config);
+        options.configFile = data.Write("config.json", configIsGood ? config : Damaged(config, random));
         Start();
         if (!cloudIsGood)
             UnreliableCloud::Install().readAnswer = platform::CloudAnswer{.text = Damaged(oldUser, random)};
-        // A damaged configuration may bring up the update notice.
+        // A damaged configuration may bring up the update notice, and a damaged answer the offer to retry.
         ASSERT_TRUE(session().RunUntil(
             [&] { return InAMenu() || session().CanPress("Retry") || session().CanPress("Later"); }, 11));
+        if (cloudIsGood && configIsGood) {
+            ASSERT_TRUE(InAMenu());
+        }
         if (InAMenu()) {
             ASSERT_EQ(Progress(), Both(7));
         }
