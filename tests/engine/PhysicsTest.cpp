@@ -41,6 +41,29 @@ TEST_F(Contacts, ReEnablingIsANewBeginAndASwitchedOffColliderHearsNoMore) {
     EXPECT_EQ(JournalOf(1), "a.end:b1 a.end:b2 a.begin:b1");
 }
 
+TEST_F(Contacts, ADeafColliderMissesTheOverlapsThatStartWhileItIsDeafAndNoOthers) {
+    studio.Write("Layers.json",
+                 R"({"names": {"red": 1, "blue": 31, "green": 2}, "pairs": {"red": ["blue", "green"]}})");
+    Show(R"({"name": "hunter", "layer": "red", "BoxCollider": 1, "Probe": {}},
+            {"name": "prey", "layer": "blue", "BoxCollider": 1, "Probe": {}},
+            {"name": "late", "layer": "blue", "position": [5, 0], "BoxCollider": 1},
+            {"name": "rock", "layer": "green", "position": [0.5, 0], "BoxCollider": 1})",
+         "", R"({"layers": "Layers"})");
+    Probe::watched = "begin stay end";
+    bool deaf = true;
+    Named("hunter").Get<Collider>()->deafTo = [&] { return deaf ? MaskOf(31) : 0; };
+    EXPECT_EQ(JournalOf(1), "hunter.begin:rock");
+    deaf = false;
+    EXPECT_EQ(JournalOf(1), "hunter.stay:prey prey.stay:hunter hunter.stay:rock") << "an overlap that went on";
+    deaf = true;
+    Named("prey").SetX(5);
+    Named("late").SetX(0);
+    EXPECT_EQ(JournalOf(1), "hunter.stay:rock") << "no end while deaf";
+    deaf = false;
+    Named("prey").SetX(0);
+    EXPECT_EQ(JournalOf(1), "hunter.begin:prey prey.begin:hunter hunter.stay:late hunter.stay:rock");
+}
+
 TEST_F(Contacts, ShapesFollowThePoseAtOnce) {
     Place(R"({"name": "a", "layer": "red", "BoxCollider": {"size": [2, 0.2], "offset": [1, 0]}, "Probe": {}},
              {"name": "b", "layer": "blue", "CircleCollider": 0.25})");

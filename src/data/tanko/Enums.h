@@ -33,8 +33,9 @@ ENGINE_ENUM(SceneName, BonusRound, GamePlay, Gameplay_FinalBoss, GamePlay_Random
             PocketFish_AreaSetup);
 
 /// Physics layer numbers.
-ENGINE_ENUM(LayerName, Food = 8, Enemies = 10, Pet = 11, Money = 12, ShootingZone = 13, Wall = 14,
-            Pet_FishTouchable = 15, Fish_Megamaw = 24, Fish_Carnivore = 25, Fish_SmallGuppy = 26, Fish_Chompette = 27,
-            Fish_Normal = 28, AttractZone = 29, Money_Food = 30, ClickablePet = 31);
+ENGINE_ENUM(LayerName, GuppyZone = 1, CarnivoreZone = 2, Food = 8, Enemies = 10, Pet = 11, Money = 12,
+            ShootingZone = 13, Wall = 14, Pet_FishTouchable = 15, Fish_Megamaw = 24, Fish_Carnivore = 25,
+            Fish_SmallGuppy = 26, Fish_Chompette = 27, Fish_Normal = 28, AttractZone = 29, Money_Food = 30,
+            ClickablePet = 31);
 
 }  // namespace Tanko

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/scene/Component.h"
 
@@ -8,12 +9,20 @@ namespace engine {
 
 struct Shape;
 
+/// One bit for each of the 32 layers.
+using LayerMask = std::uint32_t;
+inline constexpr LayerMask allLayers = ~LayerMask{0};
+constexpr LayerMask MaskOf(int layer) { return LayerMask{1} << layer; }
+
 /// A shape that follows its object's pose and meets the shapes on the layers that the scene's table pairs with its own.
 class Collider : public Component {
 public:
     Vec2 offset{0, 0};
     /// A body with a collider that is no trigger comes to rest on such a collider without a body.
     bool isTrigger = true;
+    /// Asked at every step: the layers whose contacts nothing would come of now. A crowded scene is spared those pairs:
+    /// they go unfound and untold, and one that lasts through such a spell does not begin again when it ends.
+    std::function<LayerMask()> deafTo;
 
     static void Describe(Schema<Collider>& schema);
 

@@ -1,16 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/physics/Collider.h"
 
 namespace engine {
-
-/// One bit for each of the 32 layers.
-using LayerMask = std::uint32_t;
-inline constexpr LayerMask allLayers = ~LayerMask{0};
-constexpr LayerMask MaskOf(int layer) { return LayerMask{1} << layer; }
 
 /// Queries among the enabled colliders as they stand now. Results come oldest first.
 namespace Physics {

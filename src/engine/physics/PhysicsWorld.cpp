@@ -24,11 +24,14 @@ struct Entry {
     Body* body = nullptr;
     int proxy = b2_nullNode;
     int proxyLayer = 0;
+    int layer = -1;      ///< The layer in which the last step searched it; -1 when it did not.
+    LayerMask deaf = 0;  ///< What its collider was deaf to in the last step.
 };
 
 struct Side {
     std::uint64_t serial;
     int entry;
+    int layer;
     Ref<Collider> collider;
 };
 
@@ -44,6 +47,7 @@ struct Layer {
     std::vector<int> entries;
     b2DynamicTree tree;
     bool treeIsCurrent = false;
+    LayerMask deaf = 0;  ///< To what some of its entries are deaf.
 };
 
 struct World {
@@ -65,14 +69,65 @@ void DropProxy(Entry& entry) {
         world->layers[entry.proxyLayer].tree.DestroyProxy(std::exchange(entry.proxy, b2_nullNode));
 }
 
+bool Meet(const Entry& a, const Entry& b) {
+    return !(a.body && a.body == b.body) && a.bounds.Touches(b.bounds) && a.shape.Touches(b.shape);
+}
+
+Contact Between(int first, int second) {
+    const Entry& a = world->entries[first];
+    const Entry& b = world->entries[second];
+    const Side mine{a.serial, first, a.layer, a.collider}, theirs{b.serial, second, b.layer, b.collider};
+    return a.serial < b.serial ? Contact{mine, theirs} : Contact{theirs, mine};
+}
+
+/// The contacts that a collider which hears `layers` again would have had in the last step, had it heard them then.
+/// They are found among the shapes of that step, so only the overlaps that start afterwards begin.
+void FindWhatItMissed(int index, LayerMask layers, std::vector<Contact>& missed) {
+    const Entry& hearer = world->entries[index];
+    if (hearer.layer < 0) return;
+    for (int layer = 0; layer < layerCount; ++layer) {
+        if (!(layers & world->meets[hearer.layer] & MaskOf(layer))) continue;
+        for (const int other : world->layers[layer].entries) {
+            const Entry& entry = world->entries[other];
+            if (other != index && entry.layer == layer && !(entry.deaf & MaskOf(hearer.layer)) && Meet(hearer, entry))
+                missed.push_back(Between(index, other));
+        }
+    }
+}
+
+/// Takes into the last step's contacts those that the colliders which hear again missed.
+void TakeUpWhatWasMissed() {
+    std::vector<std::pair<int, LayerMask>> deafness;
+    std::vector<Contact> missed;
+    for (int index = 0; index < std::ssize(world->entries); ++index) {
+        const Entry& entry = world->entries[index];
+        if (!entry.collider) continue;
+        const LayerMask deaf = entry.collider->deafTo ? entry.collider->deafTo() : 0;
+        if (deaf == entry.deaf) continue;
+        FindWhatItMissed(index, entry.deaf & ~deaf, missed);
+        deafness.emplace_back(index, deaf);
+    }
+    // Only now, since the search above goes by what each was deaf to in the last step.
+    for (const auto& [index, deaf] : deafness) world->entries[index].deaf = deaf;
+    if (missed.empty()) return;
+    std::vector<Contact>& known = world->contacts;
+    known.insert(known.end(), missed.begin(), missed.end());
+    std::sort(known.begin(), known.end());
+    const auto same = [](const Contact& a, const Contact& b) { return !(a < b) && !(b < a); };
+    known.erase(std::unique(known.begin(), known.end(), same), known.end());
+}
+
 void SortIntoLayers() {
+    TakeUpWhatWasMissed();
     for (Layer& layer : world->layers) {
         layer.entries.clear();
         layer.treeIsCurrent = false;
+        layer.deaf = 0;
     }
     for (int index = 0; index < std::ssize(world->entries); ++index) {
         Entry& entry = world->entries[index];
         if (!entry.collider) continue;
+        entry.layer = -1;
         const int layer = entry.collider->object().layer;
         if (layer != entry.proxyLayer) DropProxy(entry);
         if (world->meets.at(layer) == 0) continue;
@@ -83,7 +138,9 @@ void SortIntoLayers() {
         }
         entry.bounds = entry.shape.bounds();
         entry.body = entry.collider->body();
+        entry.layer = layer;
         world->layers[layer].entries.push_back(index);
+        world->layers[layer].deaf |= entry.deaf;
     }
 }
 
@@ -115,14 +172,19 @@ struct TreeSearch {
         const int index = static_cast<int>(std::bit_cast<std::intptr_t>(tree.GetUserData(proxy)));
         const Entry& a = world->entries[seeker];
         const Entry& b = world->entries[index];
-        const bool skipped = (ownLayer && index <= seeker) || (a.body && a.body == b.body);
-        if (!skipped && a.bounds.Touches(b.bounds) && a.shape.Touches(b.shape)) {
-            const Side mine{a.serial, seeker, a.collider}, theirs{b.serial, index, b.collider};
-            found.push_back(a.serial < b.serial ? Contact{mine, theirs} : Contact{theirs, mine});
-        }
+        const bool skipped = (ownLayer && index <= seeker) || (b.deaf & MaskOf(a.layer));
+        if (!skipped && Meet(a, b)) found.push_back(Between(seeker, index));
         return true;
     }
 };
+
+/// How many in the layer hear the other.
+size_t Hearing(int layer, int other) {
+    const Layer& entries = world->layers[layer];
+    if (!(entries.deaf & MaskOf(other))) return entries.entries.size();
+    return static_cast<size_t>(std::ranges::count_if(
+        entries.entries, [&](int index) { return !(world->entries[index].deaf & MaskOf(other)); }));
+}
 
 std::vector<Contact> FindContacts() {
     std::vector<Contact> found;
@@ -131,10 +193,16 @@ std::vector<Contact> FindContacts() {
     for (int a = 0; a < layerCount; ++a) {
         for (int b = a; b < layerCount && count(a) > 0; ++b) {
             if (!(world->meets[a] & MaskOf(b)) || count(b) == 0) continue;
-            // Keeping a tree costs more than searching it, so the many search the tree of the few.
-            const auto [few, many] = count(a) < count(b) ? std::pair(a, b) : std::pair(b, a);
-            const b2DynamicTree& tree = CurrentTree(few);
-            for (const int seeker : world->layers[many].entries) {
+            const size_t hearA = Hearing(a, b), hearB = Hearing(b, a);
+            if (hearA == 0 || hearB == 0) continue;
+            // Keeping a tree costs more than searching it, so the many search the tree of the few; but where some are
+            // deaf, the fewer that hear search the other's tree.
+            const bool someAreDeaf = hearA < count(a) || hearB < count(b);
+            const bool aIsTree = someAreDeaf ? hearA > hearB : count(a) < count(b);
+            const auto [treeLayer, seekers] = aIsTree ? std::pair(a, b) : std::pair(b, a);
+            const b2DynamicTree& tree = CurrentTree(treeLayer);
+            for (const int seeker : world->layers[seekers].entries) {
+                if (world->entries[seeker].deaf & MaskOf(treeLayer)) continue;
                 TreeSearch search{tree, seeker, a == b, found};
                 tree.Query(&search, BoxOf(world->entries[seeker].bounds));
             }
@@ -183,10 +251,20 @@ struct SortedLookup {
     }
 };
 
+/// Whether one side has turned deaf to the other since they met.
+bool IsUnheard(const Contact& contact) {
+    const auto deaf = [](const Side& side, const Side& other) {
+        const Entry& entry = world->entries[side.entry];
+        return entry.serial == side.serial && (entry.deaf & MaskOf(other.layer));
+    };
+    return deaf(contact.first, contact.second) || deaf(contact.second, contact.first);
+}
+
 void Deliver(const std::vector<Contact>& before, const std::vector<Contact>& now) {
     using enum Lifecycle::Contact;
     for (SortedLookup lasting{now}; const Contact& contact : before) {
-        if (!lasting.Has(contact) && contact.first.collider && contact.second.collider && !IsSolid(contact))
+        if (!lasting.Has(contact) && contact.first.collider && contact.second.collider && !IsSolid(contact) &&
+            !IsUnheard(contact))
             TellBoth(contact, End);
     }
     for (SortedLookup known{before}; const Contact& contact : now) {

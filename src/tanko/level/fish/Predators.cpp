@@ -6,6 +6,19 @@
 
 namespace Tanko {
 
+using engine::Index;
+using engine::MaskOf;
+
+void Predator::OnFirstFrame() {
+    Fish::OnFirstFrame();
+    if (preyLayers() == 0) return;
+    // A crowded tank would otherwise pay every step for each hunter against each prey it swims through. A dead one goes
+    // on hearing them, since a pet may revive it hungry in the middle of a step.
+    Get<Collider>()->deafTo = [self = Ref<Predator>(this)] {
+        return self && !self->IsDead && !self->IsHungry() ? self->preyLayers() : 0;
+    };
+}
+
 void Predator::OnTriggerBegin(Collider& other) {
     if (IsDead) return Fish::OnTriggerBegin(other);
     if (other.HasTag("EatFoodZone")) {
@@ -22,6 +35,14 @@ void Predator::OnTriggerBegin(Collider& other) {
 }
 
 bool Predator::Devour(Object& prey) { return prey.Get<Fish>()->BeEaten(); }
+
+engine::LayerMask Carnivore::preyLayers() const {
+    return MaskOf(Index(LayerName::GuppyZone)) | MaskOf(Index(LayerName::Fish_SmallGuppy));
+}
+
+engine::LayerMask Megamaw::preyLayers() const {
+    return MaskOf(Index(LayerName::CarnivoreZone)) | MaskOf(Index(LayerName::Fish_Carnivore));
+}
 
 bool Shellgnash::Devour(Object& prey) {
     const auto beetle = prey.Get<Beetle>();
