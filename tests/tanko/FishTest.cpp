@@ -138,6 +138,40 @@ TEST_F(FishTest, EveryHunterCatchesItsPrey) {
     EXPECT_EQ(Count(MoneyType::Diamond), 1) << "the Glintmaw pays for its star";
 }
 
+TEST_F(FishTest, TheCountOfLivingFishFollowsEveryChangeAtOnce) {
+    struct Case {
+        std::string change;
+        std::function<void(Fish&)> befall;
+    };
+    const Case cases[] = {
+        {"explodes", [](Fish& fish) { fish.Explode(true); }},
+        {"starves", [](Fish& fish) { fish.hungry = 0.01F; }},
+        {"is eaten", [&](Fish& fish) { HungryFish("Carnivore", fish.position()); }},
+        {"is revived", [](Fish& fish) { fish.Explode(false), fish.Revive(false); }},
+        {"turns into a pet", [](Fish& fish) { fish.hungry = 1, dynamic_cast<Guppy&>(fish).GarvothTransform(); }},
+        {"grows while the tank counts",
+         [](Fish& fish) {
+             fish.growth = 2;
+             fish.FeedFood(1, FoodType::Lv1);
+             EXPECT_FALSE(Tank().IsGameOver());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Wait(1);  // For the checks that the last case put off.
+        ClearTank();
+        EXPECT_TRUE(Tank().IsGameOver()) << "which counts afresh the fish that the clearing took away";
+        PlaceFish("LargeGuppy", {-6, 3});
+        const auto fish = PlaceFish("SmallGuppy", {4, 0});
+        fish->speed = 0;
+        c.befall(*fish);
+        Wait(0.3F);  // Less than the game over check waits after a death.
+        const auto living = std::ranges::count_if(Tank()._Fishes->childList(),
+                                                  [](const auto& one) { return !one->template Get<Fish>()->IsDead; });
+        EXPECT_EQ(Tank().activeFishCount, living);
+    }
+}
+
 TEST_F(FishTest, DropsWaitForPeaceAndAPunchHurriesThem) {
     const auto fish = PlaceFish("LargeGuppy", {0, 2});
     Tank().currentMode = Mode::Battle;

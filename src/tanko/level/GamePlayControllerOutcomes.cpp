@@ -71,6 +71,7 @@ void GamePlayController::NotEnoughMoney() {
 }
 
 void GamePlayController::FishDie() {
+    --activeFishCount;
     if (GamePlayHelper::IsPocketMode()) return;
     After(gameOverDelay, [this] {
         if (IsGameOver()) GameOver();
@@ -79,7 +80,9 @@ void GamePlayController::FishDie() {
 
 bool GamePlayController::IsGameOver() {
     if (GamePlayHelper::IsPocketMode()) return false;
-    activeFishCount = _Fishes->childCount();
+    // A fish that has grown, or drunk a potion, stays a child beside its successor until the end of the frame.
+    activeFishCount = static_cast<int>(
+        std::ranges::count_if(_Fishes->childList(), [](const auto& fish) { return !fish->isDoomed(); }));
     return activeFishCount == 0 &&
            std::ranges::none_of(FindPets<Hemrick>(), [](const Ref<Hemrick>& pet) { return pet->hasFish; });
 }

@@ -37,7 +37,6 @@ void Lurenna::OnTriggerBegin(Collider& other) {
     if (!other.Get<Fish>()->Revive(isUpgraded)) return;
     GamePlayHelper::PlaySound(resurrectClip);
     myAni->SetTrigger("Revive");
-    ++Tank().activeFishCount;
 }
 
 }  // namespace Tanko

@@ -74,6 +74,7 @@ bool Fish::RequestSpecialFeed() const {
 bool Fish::Revive(bool petUpgraded) {
     if (!std::exchange(IsDead, false)) return false;
     object().SetParent(Tank()._Fishes);
+    ++Tank().activeFishCount;
     StopRoutines();
     myBody->gravityScale = 0;
     myAni->SetTrigger("Revive");

@@ -82,6 +82,7 @@ bool Guppy::GarvothTransform() {
     const bool isStarving = hungry <= static_cast<float>(LIMITED_HUNGRY_DANGER);
     if (IsDead || object().isDoomed() || guppyLevel >= kingLevel || !isStarving || virtualFishData) return false;
     object().SetParent({});
+    --Tank().activeFishCount;
     if (Tank().IsGameOver()) Tank().AddFish(FishName::Guppy);
     Tank().AddPet(PetName::Garvoth, position());
     object().Destroy();
