@@ -111,6 +111,34 @@ TEST_F(PocketTankTest, TheNameOfAFishAtTheSurfaceOrAWallStaysWholeOnTheScreen) {
     EXPECT_LE(label(2)->position().x + halfWidth, Tank().tank_maxX);
 }
 
+TEST_F(PocketTankTest, TheNamesOfFishSideBySideStayClearOfEachOther) {
+    // Two floor fish at one spot, and a third fish at the surface above them.
+    Own(FishName::Glintmaw)->name = "Glintmaw";
+    Own(FishName::Chompette)->name = "Chompette";
+    Own(FishName::Guppy)->name = "Guppy";
+    Open("Main");
+    for (int i = 0; i < 2; ++i) PocketTank()._Fishes->Child(i).SetPosition({0, Tank().tank_minY});
+    PocketTank()._Fishes->Child(2).SetPosition({0, Tank().tank_maxY});
+    session().Frames(2);
+    std::vector<std::pair<Vec2, Vec2>> boxes;  // Centre and half size.
+    for (const auto& label : PocketTank()._virtualFishInfoTexts->children()) {
+        const Ref<engine::Text> text = label->Get<engine::Text>();
+        ASSERT_FALSE(text->text.empty());
+        boxes.emplace_back(text->position(), text->preferredSize() / 200.0F);
+    }
+    ASSERT_EQ(boxes.size(), 3);
+    for (size_t a = 0; a < boxes.size(); ++a) {
+        for (size_t b = a + 1; b < boxes.size(); ++b) {
+            const Vec2 apart = boxes[a].first - boxes[b].first, room = boxes[a].second + boxes[b].second;
+            EXPECT_FALSE(std::abs(apart.x) < room.x && std::abs(apart.y) < room.y) << a << " covers " << b;
+        }
+    }
+    // Each name stays by its own fish.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_LT(std::abs(boxes[i].first.y - PocketTank()._Fishes->Child(i).position().y), 1.5F);
+    EXPECT_LT(boxes[2].first.y, engine::Scenes::Find("TopBar")->rect()->worldBounds().min.y);
+}
+
 TEST_F(PocketTankTest, LiveFoodComesOnePieceForEachHungryFishAndIsEaten) {
     using enum FishName;
     for (const FishName kind : {Shellgnash, Shellgnash, Glintmaw, Carnivore, Megamaw, Other})

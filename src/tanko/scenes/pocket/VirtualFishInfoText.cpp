@@ -1,6 +1,8 @@
 #include "tanko/scenes/pocket/VirtualFishInfoText.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "engine/content/Schema.h"
 #include "engine/ui/Text.h"
@@ -14,6 +16,8 @@ namespace {
 constexpr float roomBelowBar = 0.15F;
 /// Keeps the name of a fish at a side wall whole on the screen.
 constexpr float roomBesideWall = 0.1F;
+/// Between the lines of labels that would otherwise cover each other.
+constexpr float gapBetweenLabels = 0.03F;
 /// A label without a rectangle stands at this many of its units to the world unit.
 constexpr float textUnitsPerWorldUnit = 100;
 
@@ -31,7 +35,29 @@ void VirtualFishInfoText::Init(Object& fish, float offset, std::string content, 
     isFishName = showsName;
     if (!text) return;
     text->text = textContent;
-    halfWidth = text->preferredSize().x / textUnitsPerWorldUnit / 2 + roomBesideWall;
+    halfSize = text->preferredSize() / (textUnitsPerWorldUnit * 2);
+}
+
+Vec2 VirtualFishInfoText::ClearOfEarlierLabels(Vec2 place, float top) const {
+    // Labels are placed in the order they were made, so the earlier ones already stand where they
+    // are drawn this frame. A label that would cover one of them moves above it, or below it under the bar.
+    std::vector<const VirtualFishInfoText*> earlier;
+    for (const Ref<Object>& sibling : object().parent()->children()) {
+        if (!sibling || sibling.get() == &object()) break;
+        const VirtualFishInfoText* label = sibling->Get<VirtualFishInfoText>().get();
+        if (label && label->text && !label->text->text.empty()) earlier.push_back(label);
+    }
+    for (size_t tries = 0; tries <= earlier.size(); ++tries) {
+        const auto covered = std::ranges::find_if(earlier, [&](const VirtualFishInfoText* label) {
+            const Vec2 apart = label->position() - place, room = label->halfSize + halfSize;
+            return std::abs(apart.x) < room.x && std::abs(apart.y) < room.y;
+        });
+        if (covered == earlier.end()) break;
+        const float lift = (*covered)->halfSize.y + halfSize.y + gapBetweenLabels;
+        const float above = (*covered)->position().y + lift;
+        place.y = above <= top ? above : (*covered)->position().y - lift;
+    }
+    return place;
 }
 
 void VirtualFishInfoText::OnLateFrame() {
@@ -39,9 +65,11 @@ void VirtualFishInfoText::OnLateFrame() {
     if (!targetFish || !targetFish->object().active()) return text->text.clear();
     const Vec2 fish = targetFish->position();
     text->text = textContent;
-    const float left = Tank().tank_minX + halfWidth, right = Tank().tank_maxX - halfWidth;
+    const float margin = halfSize.x + roomBesideWall;
+    const float left = Tank().tank_minX + margin, right = Tank().tank_maxX - margin;
     const float x = left < right ? std::clamp(fish.x, left, right) : fish.x;
-    SetPosition({x, std::min(fish.y + offsetY, Tank().tank_maxY - roomBelowBar)});
+    const float top = Tank().tank_maxY - roomBelowBar;
+    SetPosition(ClearOfEarlierLabels({x, std::min(fish.y + offsetY, top)}, top));
     text->color = !isFishName ? coinColor : targetFish->IsReachedHungryDangerLimit() ? hungryColor : normalColor;
 }
 

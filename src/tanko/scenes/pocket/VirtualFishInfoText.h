@@ -19,10 +19,13 @@ protected:
     void OnLateFrame() override;
 
 private:
+    /// Where the label stands clear of the labels before it, at most as high as `top`.
+    Vec2 ClearOfEarlierLabels(Vec2 place, float top) const;
+
     Ref<Fish> targetFish;
     Ref<engine::Text> text;
     float offsetY = 0;
-    float halfWidth = 0;  ///< Half the label's width in the world, with a margin.
+    Vec2 halfSize;  ///< Half the label's size in the world.
     std::string textContent;
     bool isFishName = false;
 };
