@@ -1,9 +1,13 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/Earshot.h"
 #include "tanko/TankTest.h"
 #include "tanko/aliens/EnemiesSpawner.h"
 #include "tanko/level/shop/AdButtons.h"
 #include "tanko/level/shop/CollectionButton.h"
+#include "tanko/level/shop/ItemButtons.h"
 #include "tanko/level/shop/RandomButtons.h"
 
 namespace Tanko {
@@ -63,10 +67,18 @@ TEST_F(ShopTest, ItemsOpenByGrowthAndByPurchase) {
     EXPECT_EQ(Tank()._Fishes->childCount(), 3);
 }
 
-TEST_F(ShopTest, EggPiecesChimeAndTheLastOneWinsTheLevelOnce) {
+TEST_F(ShopTest, EggPiecesChimeAndFillTheEggAndTheLastOneWinsTheLevelOnce) {
     Shop().UnlockAllItems(false);
+    const auto picture = [] {
+        return ShopItem(egg)->Get<MoneyItemButton>()->buttonItemImage.As<engine::Image>()->sprite.name();
+    };
     const Earshot heard;
-    Buy(egg, 2);
+    // A third more of the egg with each piece, never the whole egg before the last one.
+    EXPECT_THAT(picture(), testing::EndsWith("#egg0"));
+    Buy(egg);
+    EXPECT_THAT(picture(), testing::EndsWith("#egg1"));
+    Buy(egg);
+    EXPECT_THAT(picture(), testing::EndsWith("#egg2"));
     EXPECT_EQ(heard.names, (std::vector<std::string>{"_Tanko/Sound/Effects/Buy", "_Tanko/Sound/Effects/EggPiece",
                                                      "_Tanko/Sound/Effects/Buy", "_Tanko/Sound/Effects/EggPiece"}));
     Buy(egg);
