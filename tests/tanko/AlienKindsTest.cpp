@@ -251,9 +251,11 @@ TEST_F(AlienKindsTest, AThrownHeadCostsASegmentAndComesBackAwakeAlsoWhenItIsTheO
         EXPECT_FALSE(boss->Damaged(100));
         const auto loose = boss->separatedHead;
         ASSERT_TRUE(Until([&] { return loose->canDamage; }));
+        const Earshot heard;
         Shoot(*loose, loose->HP);
         Wait(1.5F);
         EXPECT_EQ(boss->partNumber(), 3);
+        EXPECT_EQ(heard.Count("_Tanko/Sound/Effects/SegmentExplode"), 1);
         EXPECT_EQ(boss->currentHead, hasBothHeads ? boss->head2 : boss->head1);
         EXPECT_FALSE(boss->head1->isStunned);
         EXPECT_FALSE(boss->head1->isFull);
@@ -269,8 +271,10 @@ TEST_F(AlienKindsTest, APlainQuorlixHealsOnShotsUpToTwiceHerHealth) {
     EXPECT_TRUE(queen->attackMode);
     Shoot(*queen, 1);
     EXPECT_FALSE(queen->PetAttack(100));
+    const Earshot heard;
     for (int shot = 0; shot < 100; ++shot) Shoot(*queen, 100);
     EXPECT_EQ(queen->HP, 2 * queen->maxHP);
+    EXPECT_EQ(heard.Count("_Tanko/Sound/Effects/AlienHeal"), 100) << "each healing shot";
     WaitForText("Stop shooting! Alien regains health!");
     Wait(queen->healingTime + 0.5F);
     EXPECT_TRUE(queen->attackMode);
@@ -286,9 +290,11 @@ TEST_F(AlienKindsTest, AnUpgradedQuorlixFeedsOnHerBroodUntilItIsGone) {
     EXPECT_FALSE(queen->attackMode);
     const auto brood = Aliens<MiniSquid>();
     ASSERT_EQ(brood.size(), 3U);
+    const Earshot heard;
     Tank().AddFish(FishName::Guppy, brood[0]->position());
     Wait(0.1F);
     EXPECT_EQ(queen->HP, 1000 + 2 * Tank().bulletDamage);
+    EXPECT_EQ(heard.Count("_Tanko/Sound/Effects/AlienHeal"), 1);
     queen->DiedDropItem();
     session().Frames(2);
     EXPECT_EQ(Tank().currentMode, Mode::Normal);

@@ -20,6 +20,7 @@ void Dravoloth::Describe(Schema<Dravoloth>& schema) {
     schema.Extends<Enemies>();
     ENGINE_FIELDS(schema, head1, head2, bodyParts, changeHeadTime, HPLostLimit, HPSkillLimit, separatedHead1Prefab,
                   separatedHead2Prefab, smokePrefab);
+    ENGINE_OPTIONAL(schema, segmentClip);
 }
 
 std::vector<Ref<DravolothPart>> Dravoloth::Parts() const {
@@ -156,7 +157,7 @@ Routine Dravoloth::ReplaceBodyPart() {
         bodyParts.erase(nextToHead);
     }
     const Vec2 stump = segment ? segment->position() : currentHead->position();
-    Tank().AddEffect(smokePrefab, stump, growSeconds + smokeLingers);
+    Tank().AddEffect(smokePrefab, stump, growSeconds + smokeLingers, segmentClip);
     co_await engine::Seconds(growSeconds);
     if (segment) segment->object().Destroy();
     currentHead->SetPosition(stump);

@@ -23,6 +23,7 @@ public:
     int HPSkillLimit = 0;  ///< The damage between the upgraded form's throws.
     bool isUsingSkill = false;
     Template separatedHead1Prefab, separatedHead2Prefab, smokePrefab;
+    Sound segmentClip;  ///< A segment bursts where the head grows back.
 
     static void Describe(Schema<Dravoloth>& schema);
 

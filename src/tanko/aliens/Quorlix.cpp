@@ -29,6 +29,7 @@ void Quorlix::Describe(Schema<Quorlix>& schema) {
     schema.Extends<Enemies>();
     ENGINE_FIELDS(schema, healthBar2, showTextDuration, attackMode, healingTime, healingTime_Upgraded,
                   spawnMiniSquidTime, HPLostLimit, healingEffect, miniSquidPrefabs, spawnMiniSquidClip);
+    ENGINE_OPTIONAL(schema, healClip);
 }
 
 void Quorlix::OnFirstFrame() {
@@ -97,6 +98,7 @@ void Quorlix::MiniSquidHealing(int hp) {
 void Quorlix::ShowHealingEffect() {
     constexpr float rise = 0.5F, riseSeconds = 1.5F;
     const engine::Bounds scatter{{-0.3F, -0.2F}, {0.3F, 0.5F}};
+    GamePlayHelper::PlaySound(healClip);
     Object& mark = Instantiate(healingEffect, position() + Surroundings::RandomPointIn(scatter));
     // Its animator fades it in.
     mark.Get<engine::SpriteRenderer>()->color = isUpgraded ? engine::Color{1, 0, 0, 0} : engine::Color{0, 1, 0, 0};

@@ -23,6 +23,7 @@ public:
     Template healingEffect;
     std::vector<Template> miniSquidPrefabs;  ///< Red, blue.
     Sound spawnMiniSquidClip;
+    Sound healClip;  ///< With each rising heal mark.
     std::vector<Ref<MiniSquid>> miniSquids;
 
     static void Describe(Schema<Quorlix>& schema);
