@@ -143,9 +143,11 @@ public:
         const auto pet = PlacePet<Hemrick>(name);
         const int school = Tuning(pet).capacity + 2;
         for (int i = 0; i < school; ++i) PlaceFish("SmallGuppy", {static_cast<float>(i) - 4, 2});
+        const Earshot heard;
         Tank().currentMode = Mode::Warning;
         Wait(6);
         EXPECT_EQ(Tank()._Fishes->childCount(), upgraded ? 0 : 2);
+        EXPECT_EQ(heard.Count("_Tanko/Sound/Effects/PetBite"), upgraded ? school : school - 2) << "one gulp a fish";
         EXPECT_FALSE(Tank().IsGameOver());
         Tank().currentMode = Mode::Normal;
         Wait(1);

@@ -2,12 +2,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/Earshot.h"
 #include "tanko/aliens/EnergyBall.h"
 #include "tanko/aliens/FloorShooter.h"
 #include "tanko/aliens/Pizza.h"
 #include "tanko/aliens/Wobbel.h"
 #include "tanko/aliens/Zones.h"
 #include "tanko/level/items/Money.h"
+#include "tanko/pets/Ball.h"
 #include "tanko/pets/Corva.h"
 #include "tanko/pets/Garvoth.h"
 #include "tanko/pets/Hemrick.h"
@@ -42,6 +44,27 @@ protected:
 
     Ref<Vandrel> vandrel;
 };
+
+TEST_F(PetsAgainstAliensTest, AMippetBallBurstsOnTheFloorWhenItsAlienIsGoneAndInSmokeOnAnAlien) {
+    struct Case {
+        bool alienStays;
+        long smoke, burst;
+    };
+    for (const Case& c : {Case{true, 1, 0}, Case{false, 0, 1}}) {
+        OpenArena(false);
+        const Vec2 below{0, Tank().tank_minY + 1};
+        const auto alien = PlaceAlien("Thurnok", below);
+        alien->speed = 0;
+        const auto ball =
+            Instantiate(Template::Load("_Tanko/Templates/Pets/Props/Ball"), below + Vec2(0, 4)).Get<Ball>();
+        const Earshot heard;
+        ball->Init(alien->object(), 0, 1, false);
+        if (!c.alienStays) alien->object().Destroy();
+        ASSERT_TRUE(Until([&] { return !ball; }, 3));
+        EXPECT_EQ(heard.Count("_Tanko/Sound/Effects/Explosion"), c.smoke);
+        EXPECT_EQ(heard.Count("_Tanko/Sound/Effects/PetBallBurst"), c.burst);
+    }
+}
 
 TEST_F(PetsAgainstAliensTest, YostiksShieldTakesABallThatEntersItOrIsInsideWhenItComesUp) {
     for (const std::string kind : {"Vandrel", "ShieldingVandrel"}) {

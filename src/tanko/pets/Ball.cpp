@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "tanko/aliens/Enemies.h"
 #include "tanko/level/GamePlayController.h"
+#include "tanko/level/GamePlayHelper.h"
 #include "tanko/pets/Targets.h"
 
 namespace Tanko {
@@ -30,6 +31,7 @@ bool IsFarOutside(Vec2 point) {
 
 void Ball::Describe(Schema<Ball>& schema) {
     ENGINE_FIELDS(schema, speed, speed_Upgraded, attackDamage, attackDamage_Upgraded);
+    ENGINE_OPTIONAL(schema, burstClip);
 }
 
 void Ball::ChangeParameter() {
@@ -82,6 +84,7 @@ void Ball::OnTriggerBegin(Collider& other) {
         Tank().AddSmoke(position(), true);
         object().Destroy();
     } else if (!target && other.HasTag("Ground")) {
+        GamePlayHelper::PlaySound(burstClip);
         object().Destroy();
     }
 }

@@ -16,6 +16,7 @@ public:
     float movementOffset = 0;  ///< By how much the swerve changes in a step.
     float currentOffsetValue = 0;
     bool isStarted = false;
+    Sound burstClip;  ///< When it bursts on the floor, having lost its alien.
 
     static void Describe(Schema<Ball>& schema);
 

@@ -28,6 +28,7 @@ std::vector<Ref<Fish>> UnclaimedFish() {
 void Hemrick::Describe(Schema<Hemrick>& schema) {
     schema.Extends<Pet_Fish>();
     ENGINE_FIELDS(schema, capacity, capacity_Upgraded, hasFish);
+    ENGINE_OPTIONAL(schema, swallowClip);
 }
 
 void Hemrick::OnFirstFrame() {
@@ -87,6 +88,7 @@ void Hemrick::AddFish(Fish& fish) {
     if (fish.virtualFishData) fish.virtualFishData->pos = fish.position();
     fishList.emplace_back(fish.object());
     hasFish = true;
+    GamePlayHelper::PlaySound(swallowClip);
     fish.object().SetActive(false);
     fish.object().SetParent({});
     CheckOpenMouth();

@@ -15,6 +15,7 @@ public:
     bool isBattleMode = false;
     bool hasFish = false;
     bool isFull = false;
+    Sound swallowClip;  ///< For each fish it takes in.
 
     static void Describe(Schema<Hemrick>& schema);
 
