@@ -1,6 +1,7 @@
 #include <set>
 
 #include "platform/records/RecordFile.h"
+#include "support/Earshot.h"
 #include "support/RefusedWrites.h"
 #include "tanko/PocketTest.h"
 #include "tanko/scenes/pocket/FreeShellsPanel.h"
@@ -60,6 +61,26 @@ TEST_F(PocketStore, ABoughtFishIsNamedAndItsOfferLocksForSixHours) {
     Kill();
     Boot();
     EXPECT_EQ(Save().fishPurchased.size(), 1U);
+}
+
+TEST_F(PocketStore, EachKeyThatChangesTheNameTicks) {
+    struct Case {
+        std::string_view keys;
+        long ticks;
+    };
+    Shells() = 9000;
+    Open("FishStore");
+    Press("Coloured2");
+    Press("NameField");
+    // The longest name has 15 letters; a key on an empty field erases nothing.
+    for (const Case& c : {Case{"Pip", 3}, Case{"\b\b\b\b", 3}, Case{"abcdefghijklmnopq", 15}}) {
+        const Earshot heard;
+        for (const char key : c.keys) session().Type(std::string(1, key));
+        EXPECT_EQ(heard.Count("Sound/Type"), c.ticks) << c.keys;
+    }
+    const Earshot heard;
+    Press("Cancel");
+    EXPECT_EQ(heard.Count("Sound/Type"), 0) << "the form empties itself in silence";
 }
 
 TEST_F(PocketStore, RefusesWithoutShellsOrRoom) {

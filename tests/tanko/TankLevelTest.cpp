@@ -15,8 +15,10 @@ namespace {
 using TankLevelTest = TankTest;
 
 TEST_F(TankLevelTest, TheFirstStageIsWonByTapsAlone) {
+    const Earshot heard;
     OpenLevel({.closeTutorial = false});
     EXPECT_EQ(Time::scale(), 0);
+    EXPECT_EQ(heard.Count("Sound/Popup"), 1) << "the tutorial pops up by itself";
     for (int second = 0; second < 180 && GameManager::currentLevel == 1; ++second) Script("autoplay 1");
     EXPECT_EQ(GameData::playerData->currentLevel, 2);
     EXPECT_EQ(GameData::playerData->unlockedPets, 1);

@@ -37,7 +37,7 @@ void GamePlayController::Describe(Schema<GamePlayController>& schema) {
     ENGINE_FIELDS(schema, pausePanel, adsErrorPanel, loadingAdsPanel, confirmExitPanel, internetErrorPanel, kavimPanel,
                   savingDataPanel);
     ENGINE_OPTIONAL(schema, shopItemManager, petPrefabs, musicSlider, soundSlider, moneyAnimator, currentLevel, BGMusic,
-                    gameOverPanel, warningPanel, watchAdsSuccessfulPanel, winClip, gameOverClip);
+                    gameOverPanel, warningPanel, watchAdsSuccessfulPanel, winClip, gameOverClip, popupClip);
     ENGINE_HANDLERS(schema, _TryAgainButton, _ReturnMainMenu, _InternetErrorPanel_TryagainButton,
                     _InternetErrorPanel_ContinueButton, _ShowHidePausePanel, _ShowHideWarningPanel,
                     _ShowHideConfirmExitPanel, _ShowHideKavimPanel, _ShowAds, _ShowLoadingAdsPanel,

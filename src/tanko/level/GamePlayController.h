@@ -63,6 +63,7 @@ public:
     Sound BGMusic, battleMusic, buyClip, notEnoughMoneyClip, coinClip, feedClip;
     Sound shootingClip, shootingFailedClip, clickClip, explosionClip, chompClip;
     Sound winClip, gameOverClip;
+    Sound popupClip;  ///< A tutorial panel opens by itself.
 
     Ref<Object> gameOverPanel, pausePanel, warningPanel, adsErrorPanel, watchAdsSuccessfulPanel, loadingAdsPanel;
     Ref<Object> confirmExitPanel, internetErrorPanel, kavimPanel, savingDataPanel;

@@ -33,6 +33,7 @@ void GamePlayController::_ShowHidePanel(Ref<Object> panel, bool showPanel) {
 
 void GamePlayController::ShowLevelInstructionsPanel(const std::string& panelName) {
     Time::SetScale(0);
+    GamePlayHelper::PlaySound(popupClip);
     Object& panel = Instantiate(GamePlayHelper::LoadTemplate("InstructionsPanels/" + panelName), object().parent());
     // The last panel, which asks whether to quit, stays on top.
     panel.SetSiblingIndex(panel.siblingIndex() - 1);

@@ -6,6 +6,7 @@
 #include "engine/core/Strings.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "tanko/level/GamePlayHelper.h"
 
 namespace Tanko {
 namespace {
@@ -44,16 +45,20 @@ void PocketScreen::_Back() { GameManager::LoadScene(SceneName::PocketFish_Main);
 
 void FishNameForm::Describe(Schema<FishNameForm>& schema) {
     ENGINE_FIELDS(schema, fishNameInput, confirmRenameFishButton);
+    ENGINE_OPTIONAL(schema, typeClip);
     ENGINE_HANDLERS(schema, _CheckTypingValue, _ResetFishNameInput);
 }
 
 void FishNameForm::_CheckTypingValue() {
     const std::string name(engine::FirstCharacters(fishNameInput->text(), longestName));
-    fishNameInput->SetText(name);
-    confirmRenameFishButton->interactable = !name.empty();
+    if (name != name_) GamePlayHelper::PlaySound(typeClip);
+    name_ = name;
+    fishNameInput->SetText(name_);
+    confirmRenameFishButton->interactable = !name_.empty();
 }
 
 void FishNameForm::_ResetFishNameInput() {
+    name_.clear();
     fishNameInput->SetText("");
     confirmRenameFishButton->interactable = false;
 }

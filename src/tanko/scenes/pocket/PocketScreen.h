@@ -38,6 +38,7 @@ class FishNameForm : public Component {
 public:
     Ref<engine::TextField> fishNameInput;
     Ref<engine::Button> confirmRenameFishButton;
+    Sound typeClip;  ///< For each key that changes the name; one past the longest name changes nothing.
 
     static void Describe(Schema<FishNameForm>& schema);
 
@@ -45,6 +46,9 @@ public:
     void _ResetFishNameInput();
     /// Returns what was typed, and leaves the dialog empty and hidden.
     std::string TakeName();
+
+private:
+    std::string name_;  ///< As the form last left it, so that its own changes make no sound.
 };
 
 /// Writes the label "Message" of a dialog.
