@@ -14,10 +14,9 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold)
-endif()
+# gold links the tests in under a second. Debian 12's mold is quicker still, but now and then lays out a program that the
+# loader refuses to start ("cannot apply additional memory protection after relocation").
+add_link_options(-fuse-ld=gold)
 
 set(CONTENT_DIR ${PROJECT_SOURCE_DIR}/content)
 set(BAKED_DIR ${PROJECT_BINARY_DIR}/baked CACHE PATH "Where the baked sheets, sounds and the font go")
