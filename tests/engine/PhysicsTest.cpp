@@ -110,5 +110,17 @@ TEST_F(Contacts, BodiesFallOntoSolidGroundAndAForceLastsOneStep) {
     EXPECT_TRUE(Named("crab").Get<Collider>()->IsTouching(*Named("floor").Get<Collider>()));
 }
 
+TEST_F(Contacts, ABodyOnTwoPiecesOfGroundRestsAsOnOne) {
+    Place(R"({"name": "crab", "layer": "red", "position": [0, 3], "Body": 1, "BoxCollider": {"isTrigger": false}},
+             {"repeat": [-1, 1], "name": "floor{n}", "layer": "blue", "position": ["{item}", -1],
+              "BoxCollider": {"size": [4, 1], "isTrigger": false}})");
+    session().Run(2);
+    for (int frame = 0; frame < 4; ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_NEAR(Named("crab").position().y, -0.005F, 1e-5);
+        session().Frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace engine

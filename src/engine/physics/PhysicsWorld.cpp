@@ -216,11 +216,29 @@ bool IsSolid(const Contact& contact) {
     return !contact.first.collider->isTrigger && !contact.second.collider->isTrigger;
 }
 
-void RestOnGround(const Entry& mover, const Entry& ground) {
-    if (!mover.body || ground.body) return;
-    const float sunk = ground.bounds.max.y - mover.bounds.min.y;
-    if (sunk > restingDepth) mover.body->object().Translate({0, sunk - restingDepth});
-    mover.body->velocity.y = std::max(mover.body->velocity.y, 0.0F);
+/// Lifts each body out of the fixed ground that it sank into, once, by the deepest of its solid contacts: lifting it
+/// for each piece of ground in turn would lift it twice.
+void RestOnGround(const std::vector<Contact>& contacts) {
+    std::vector<std::pair<Body*, float>> sunk;
+    const auto sink = [&](const Entry& mover, const Entry& ground) {
+        if (!mover.body || ground.body) return;
+        const float depth = ground.bounds.max.y - mover.bounds.min.y;
+        const auto known = std::ranges::find(sunk, mover.body, &std::pair<Body*, float>::first);
+        if (known == sunk.end()) {
+            sunk.emplace_back(mover.body, depth);
+        } else {
+            known->second = std::max(known->second, depth);
+        }
+    };
+    for (const Contact& contact : contacts) {
+        if (!IsSolid(contact)) continue;
+        sink(world->entries[contact.first.entry], world->entries[contact.second.entry]);
+        sink(world->entries[contact.second.entry], world->entries[contact.first.entry]);
+    }
+    for (const auto& [body, depth] : sunk) {
+        if (depth > restingDepth) body->object().Translate({0, depth - restingDepth});
+        body->velocity.y = std::max(body->velocity.y, 0.0F);
+    }
 }
 
 void Tell(Collider& collider, Lifecycle::Contact what, Collider& other) {
@@ -321,11 +339,7 @@ void PhysicsWorld::Step() {
     }
     SortIntoLayers();
     const auto before = std::exchange(world->contacts, FindContacts());
-    for (const Contact& contact : world->contacts) {
-        if (!IsSolid(contact)) continue;
-        RestOnGround(world->entries[contact.first.entry], world->entries[contact.second.entry]);
-        RestOnGround(world->entries[contact.second.entry], world->entries[contact.first.entry]);
-    }
+    RestOnGround(world->contacts);
     Deliver(before, world->contacts);
 }
 
