@@ -1,6 +1,10 @@
 #include "platform/Settings.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "platform/files/Files.h"
 #include "platform/records/Document.h"
@@ -35,9 +39,17 @@ void DeleteKey(std::string_view key) {
     if (values.erase(std::string(key)) > 0) Save();
 }
 
-int GetInt(std::string_view key, int absent) { return Find(key).is_number_integer() ? Find(key).get<int>() : absent; }
+int GetInt(std::string_view key, int absent) {
+    const Json& value = Find(key);
+    if (value.is_number_unsigned()) return std::in_range<int>(value.get<std::uint64_t>()) ? value.get<int>() : absent;
+    return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>()) ? value.get<int>() : absent;
+}
 
-float GetFloat(std::string_view key, float absent) { return Find(key).is_number() ? Find(key).get<float>() : absent; }
+float GetFloat(std::string_view key, float absent) {
+    constexpr double largest = std::numeric_limits<float>::max();
+    const Json& value = Find(key);
+    return value.is_number() && std::abs(value.get<double>()) <= largest ? value.get<float>() : absent;
+}
 
 std::string GetString(std::string_view key, std::string_view absent) {
     return Find(key).is_string() ? Find(key).get<std::string>() : std::string(absent);

@@ -48,6 +48,18 @@ TEST_F(PlatformTest, SettingsSurviveARestartAndADamagedFileIsKeptAside) {
     EXPECT_EQ(Files::Read("/settings.json.unreadable2"), "[1]");
 }
 
+TEST_F(PlatformTest, ANumberThatTheKindAskedForCannotHoldReadsAsAbsent) {
+    data.Write("settings.json", R"({"huge": 1e300, "tiny": -1e300, "wide": 4294967297, "low": -2147483649,
+                                    "fine": 2147483647})");
+    Restart();
+    EXPECT_EQ(Settings::GetFloat("huge", 1), 1);
+    EXPECT_EQ(Settings::GetFloat("tiny", 1), 1);
+    EXPECT_EQ(Settings::GetInt("wide", 7), 7);
+    EXPECT_EQ(Settings::GetInt("low", 7), 7);
+    EXPECT_EQ(Settings::GetInt("fine"), 2147483647);
+    EXPECT_EQ(Settings::GetFloat("wide"), 4294967297.0F);
+}
+
 TEST_F(PlatformTest, AFailedWriteLeavesTheOldFile) {
     ASSERT_TRUE(Files::Write("/save", "old"));
     std::filesystem::create_symlink("/dev/full", data.path() / "save.new");
