@@ -27,6 +27,7 @@ Audio Perform(const std::string& score) {
     const std::string remarks = Run({"abc2midi", abc, "-o", midi});
     if (remarks.find("Warning") != std::string::npos || remarks.find("Error") != std::string::npos) Fail("{}", remarks);
     const double seconds = MidiSeconds(ReadFile(midi));
+    if (SampleCount(seconds) == 0) Fail("the score lasts no time");
 
     Run({"fluidsynth", "-niq", "-r", std::to_string(sampleRate), "-O", "float", "-o", "synth.dynamic-sample-loading=1",
          "-o", "synth.reverb.room-size=0.6", "-F", wave, SOUND_FONT, midi});

@@ -121,6 +121,7 @@ TEST_F(BakeTest, NamesTheFileAndPlaceOfAMistakeAndBakesTheRest) {
         {"X.sounds.json", R"({"Ping": [{"gain": 0, "seconds": 1}]})", "silent"},
         {"X.abc", Score("CDEF | CDEF | CDE | CDEF | CDEF |]"), "Bar"},
         {"X.abc", Score("CDEF | CDEF |]\nV:2\nC4 |]"), "Track 2"},
+        {"X.abc", Score("|]"), "no time"},
     };
     Write("Good.svg", Arm(""));
     for (const auto& [file, text, complaint] : cases) {
