@@ -11,6 +11,7 @@ struct Pixel {
     uint8_t r = 0, g = 0, b = 0, a = 0;
 };
 
+/// A rectangle of whole pixels, from the top left.
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
 };

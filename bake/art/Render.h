@@ -4,6 +4,7 @@
 
 namespace bake {
 
+/// One rendered picture of a sprite.
 struct Frame {
     Image image;
     Box area;  ///< What the image covers.

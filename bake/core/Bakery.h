@@ -4,6 +4,7 @@
 
 namespace bake {
 
+/// The folders that a bake reads and writes.
 struct BakeOptions {
     Path content;
     Path baked;
@@ -11,6 +12,7 @@ struct BakeOptions {
     Path font;  ///< Copied to Font.ttf, if given.
 };
 
+/// What a bake did, and what it could not do.
 struct BakeReport {
     int updated = 0;  ///< Jobs whose files were missing or out of date.
     std::vector<std::string> errors;

@@ -12,6 +12,7 @@ namespace app {
 std::string DefaultContentFolder();
 std::string DefaultBakedFolder();
 
+/// How the app is started: by the command line, or by a test.
 struct Options {
     std::string dataFolder;  ///< Empty for the user's own.
     std::string configFile;  ///< Empty for the one in content.

@@ -21,6 +21,7 @@ Ticks Now();
 /// Midnight of the day that the moment falls in.
 constexpr Ticks StartOfDay(Ticks moment) { return moment - moment % ticksPerDay; }
 
+/// A day of the calendar.
 struct Date {
     int year;
     int month;  ///< From 1.

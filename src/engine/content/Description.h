@@ -35,6 +35,7 @@ struct Codec {
     bool (*isUnset)(const void* field);
 };
 
+/// One described field: its name, where it lies in its owner, and how it is read.
 struct FieldInfo {
     std::string_view name;
     void* (*address)(void* owner);
@@ -51,6 +52,7 @@ struct Argument {
     Ref<Object> object;
 };
 
+/// A member function that content can bind a widget to, and what it takes.
 struct HandlerInfo {
     std::string_view name;
     Argument::Kind takes;

@@ -40,6 +40,7 @@ int ReadEnum(const Value& value, const EnumTable& table);
 template <class T>
 struct Field;
 
+/// What most field types share: a copy is a plain copy, and a value is never unset.
 template <class T>
 struct PlainField {
     static void Copy(T& field, const T& original, const Remap&) { field = original; }

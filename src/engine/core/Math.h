@@ -101,6 +101,7 @@ struct Pose {
     Pose operator*(const Pose& inner) const { return {Vector(inner.x), Vector(inner.y), Point(inner.origin)}; }
 };
 
+/// Red, green, blue and alpha, where 1 is full.
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
 

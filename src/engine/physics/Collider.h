@@ -46,6 +46,7 @@ private:
     int entry_ = -1;
 };
 
+/// A rectangle about the offset, which turns and scales with its object.
 class BoxCollider : public Collider {
 public:
     Vec2 size{1, 1};
@@ -54,6 +55,7 @@ public:
     Shape WorldShape() const override;
 };
 
+/// A circle about the offset; on a stretched object its radius follows the larger scale.
 class CircleCollider : public Collider {
 public:
     float radius = 0.5F;

@@ -35,6 +35,7 @@ using Corners = std::array<Vec2, 4>;
 /// Bottom left, top left, top right, bottom right.
 inline Corners CornersOf(const Bounds& b) { return {b.min, Vec2(b.min.x, b.max.y), b.max, Vec2(b.max.x, b.min.y)}; }
 
+/// Four corners of a texture, painted onto four points of the screen.
 struct Quad {
     Corners points;  ///< Screen points.
     Corners texels;  ///< Pixels from the texture's top left.

@@ -12,6 +12,7 @@ namespace engine {
 
 struct Sheet;
 
+/// Where one picture of a sequence lies in its sheet.
 struct Frame {
     int page = 0;
     Vec4 pixels{0, 0, 0, 0};  ///< x, y, width and height in the page, from its top left.

@@ -33,6 +33,7 @@ private:
     bool pressed_ = false;
 };
 
+/// A widget that runs its handlers when it is tapped.
 class Button : public Control {
 public:
     Action onClick;
@@ -66,6 +67,7 @@ private:
     float value_ = 0;
 };
 
+/// A switch that a tap turns on or off, shown by its mark.
 class Toggle : public Control {
 public:
     Ref<Object> mark;  ///< Shown while it is on.

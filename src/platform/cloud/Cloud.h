@@ -6,11 +6,13 @@
 
 namespace platform {
 
+/// The user whom the cloud knows this device by.
 struct CloudUser {
     std::string id;
     std::string displayName;  ///< An anonymous user has none.
 };
 
+/// How a cloud call ended, and what it read.
 struct CloudAnswer {
     enum class Status { Done, Failed, Cancelled };
 

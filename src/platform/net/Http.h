@@ -7,6 +7,7 @@
 
 namespace platform::Http {
 
+/// One call to a web address.
 struct Request {
     std::string method = "GET";
     std::string url;
@@ -15,6 +16,7 @@ struct Request {
     std::chrono::milliseconds timeLimit = std::chrono::seconds(25);
 };
 
+/// What a call brought back, or why it brought nothing.
 struct Response {
     long status = 0;
     std::string body;
