@@ -79,6 +79,23 @@ TEST_F(Lifetimes, DestructionWaitsForTheEndOfTheFrameAndThenEmptiesEveryReferenc
     EXPECT_THROW(kid->object(), std::logic_error);
 }
 
+TEST_F(Lifetimes, WhatDestructionHandlersPutUnderEachOtherIsDestroyedToo) {
+    Show(R"({"name": "a", "Probe": {}}, {"name": "b", "Probe": {}})");
+    Probe::watched = "destroy";
+    // Each handler puts a new probe under the other object, whose turn has passed.
+    ProbeOf("b").on["destroy"] = [&] {
+        Probe& y = Object::Create("y", Named("a")).Add<Probe>();
+        y.on["destroy"] = [&] {
+            Probe& z = Object::Create("z", Named("b")).Add<Probe>();
+            z.on["destroy"] = [] { Object::Create("w", Named("a")).Add<Probe>(); };
+        };
+    };
+    Named("a").Destroy();
+    Named("b").Destroy();
+    EXPECT_EQ(JournalOf(1), "a.destroy b.destroy y.destroy z.destroy w.destroy");
+    EXPECT_EQ(JournalOf(1), "");
+}
+
 TEST_F(Lifetimes, ReparentingAppendsKeepsTheWorldPoseAndIsSafeDuringAWalk) {
     Show(R"({"name": "from", "children": [{"repeat": 3, "name": "{i}x", "position": ["{n}", 1], "rotation": 10}]},
             {"name": "to", "position": [5, 5], "scale": [-2, 2], "rotation": 90, "children": [{"name": "old"}]})");

@@ -140,18 +140,27 @@ void Lifecycle::Doom(Object& object, float delay) {
 Object& Lifecycle::sceneRoot() { return *world.scene; }
 Object& Lifecycle::keptRoot() { return *world.kept; }
 
-void Lifecycle::TearDown(Object& tree) {
+bool Lifecycle::TearDown(Object& tree) {
+    bool toreDown = false;
     // A destruction handler may add to the tree, or take an object out of it.
     for (bool again = true; std::exchange(again, false);) {
         for (Component* component : ComponentsOf(tree)) {
             const Object& object = component->object();
             if (component->destroyed_ || (&object != &tree && !object.IsUnder(tree))) continue;
-            again = true;
+            again = toreDown = true;
             component->destroyed_ = true;
             Refresh(*component);
             if (component->created_) Guard(object, [&] { component->OnDestroy(); });
             component->StopAllRoutines();
         }
+    }
+    return toreDown;
+}
+
+void Lifecycle::TearDownAll(const std::vector<Object*>& trees) {
+    // Until no handler has put anything more under one that was already done.
+    for (bool again = true; std::exchange(again, false);) {
+        for (Object* tree : trees) again |= tree && TearDown(*tree);
     }
 }
 
@@ -171,11 +180,7 @@ void Lifecycle::ReplaceScene(std::unique_ptr<Object> root) {
 void Lifecycle::ActivateScene() { Refresh(*world.scene); }
 
 void Lifecycle::Reset() {
-    if (world.scene) {
-        TearDown(*world.scene);
-        TearDown(*world.kept);
-        TearDown(*world.scene);
-    }
+    if (world.scene) TearDownAll({world.scene.get(), world.kept.get()});
     world = {};
     for (auto* root : {&world.scene, &world.kept}) {
         *root = MakeObject("");
@@ -217,13 +222,9 @@ void Lifecycle::RunDestruction() {
     });
     while (!world.doomed.empty()) {
         const auto batch = std::exchange(world.doomed, {});
-        for (const auto& object : batch) {
-            if (object) TearDown(*object);
-        }
-        // Once more, for what a later handler put under an object that was already done.
-        for (const auto& object : batch) {
-            if (object) TearDown(*object);
-        }
+        std::vector<Object*> trees;
+        for (const auto& object : batch) trees.push_back(object.get());
+        TearDownAll(trees);
         Forget();
         for (const auto& object : batch) {
             if (object) Detach(*object);

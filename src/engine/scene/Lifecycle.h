@@ -58,7 +58,9 @@ public:
 private:
     static void MarkActivity(Object& tree, bool parentActive, std::vector<Component*>& changed);
     static void Begin(Component& component);
-    static void TearDown(Object& tree);
+    /// Whether there was anything left to tear down.
+    static bool TearDown(Object& tree);
+    static void TearDownAll(const std::vector<Object*>& trees);
     static void Forget();
     static void Visit(const std::vector<Component*>& list, void (Component::*callback)());
     static std::unique_ptr<Object> Detach(Object& object);
