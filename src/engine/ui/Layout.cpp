@@ -116,8 +116,9 @@ void Scroll::OnPointerDrag(const Pointer& pointer) {
 
 void Scroll::OnLateFrame() {
     constexpr float keptWhileHeld = 0.6F, keptWhileFree = 0.92F;
+    constexpr float slowestGlide = 0.1F;  // Interface units a frame.
     glide_ *= held_ ? keptWhileHeld : keptWhileFree;
-    if (std::abs(glide_) < 0.1F) glide_ = 0;
+    if (std::abs(glide_) < slowestGlide) glide_ = 0;
     ScrollBy(held_ ? 0 : glide_);
 }
 

@@ -159,7 +159,8 @@ void TextField::OnLateFrame() {
     const bool selected = interactable && Ui::selected() == &object();
     if (std::exchange(editing_, selected) && !selected) onEndEdit({.text = text_});
 
-    const bool caretLit = std::fmod(Time::realNow(), 1) < 0.5;
+    constexpr double blinkSeconds = 1;
+    const bool caretLit = std::fmod(Time::realNow(), blinkSeconds) < blinkSeconds / 2;
     if (!editing_) {
         label->text = text_;
     } else if (replacing_ && !text_.empty()) {
