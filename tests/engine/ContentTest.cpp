@@ -7,6 +7,26 @@ namespace {
 
 using Content = ProbeTest;
 
+/// Refers to an object that it may also do without.
+class Pointing : public Component {
+public:
+    std::optional<Ref<Object>> maybe;
+    std::vector<Ref<Object>> many;
+
+    static void Describe(Schema<Pointing>& schema) { ENGINE_FIELDS(schema, maybe, many); }
+};
+
+TEST_F(Content, AnInstanceRefersToItsOwnPartsHoweverTheReferenceIsHeld) {
+    Register<Pointing>();
+    Show("");
+    const Template pair = WriteTemplate("Pair", R"({"Pointing": {"maybe": "Kid", "many": ["Kid"]},
+                                                    "children": [{"name": "Kid"}]})");
+    const Object& made = Instantiate(pair);
+    const auto pointing = made.Get<Pointing>();
+    EXPECT_EQ(pointing->maybe.value(), &made.Child(0));
+    EXPECT_EQ(pointing->many.at(0), &made.Child(0));
+}
+
 TEST_F(Content, AFileExtendsRepeatsAndOverridesAnother) {
     Show("");
     WriteTemplate(

@@ -130,6 +130,10 @@ struct Field<std::optional<T>> : PlainField<std::optional<T>> {
     static void Read(std::optional<T>& field, const Value& value, Object* owner) {
         Field<T>::Read(field.emplace(), value, owner);
     }
+    static void Copy(std::optional<T>& field, const std::optional<T>& original, const Remap& remap) {
+        field = original;
+        if (field) Field<T>::Copy(*field, *original, remap);
+    }
     static std::string Dump(const std::optional<T>& field) { return field ? Field<T>::Dump(*field) : "null"; }
 };
 
