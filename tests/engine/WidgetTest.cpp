@@ -123,5 +123,19 @@ TEST_F(Widgets, TheInterfaceMovesWithTheCameraAndKeepsToItsAnchors) {
     EXPECT_NEAR(Distance(corner.worldCorners()[2], Camera::main()->view().max), 0, 1e-4);
 }
 
+using WideWindow = ProbeTest;
+
+TEST_F(WideWindow, AFingerThatWentDownBesideThePictureTouchesNothing) {
+    options.windowSize = {1600, 540};  // The picture is 1280 pixels wide, between two bars.
+    Show("", R"json({"name": "Spot", "Rect": {"size": [400, 400]}, "Probe": {},
+                     "PointerEvents": {"onEnter": "_Note(in)", "onExit": "_Note(out)", "onDown": "_Note(down)"}})json");
+    session().Down({50, 270});
+    session().Move({800, 270});
+    session().Up();
+    EXPECT_EQ(Journal(), "");
+    session().Tap({800, 270});
+    EXPECT_EQ(Journal(), "in down out");
+}
+
 }  // namespace
 }  // namespace engine

@@ -48,7 +48,9 @@ void Press(int finger, Vec2 position) {
 void Move(int finger, Vec2 position) {
     // In the frame of a press, scripts want to know where the press was.
     if ((finger == input.primary || input.held.empty()) && !input.wentDown) input.position = position;
-    if (input.held.contains(finger)) input.held[finger] = position;
+    // A finger that went down beside the picture touches nothing until it is lifted: nothing would hear it leave.
+    if (!input.held.contains(finger)) return;
+    input.held[finger] = position;
     PointerRouter::Move(finger, position);
 }
 
