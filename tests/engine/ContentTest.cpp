@@ -70,6 +70,7 @@ TEST_F(Content, WhatIsBrokenIsNamedWithItsFileAndPlace) {
         {R"({"SpriteRenderer": "Absent"})", "there is no drawing"},
         {R"({"Button": "_Absent"})", "nothing has a handler"},
         {R"json({"Probe": {}, "Button": "_Count(many)"})json", "cannot take"},
+        {R"json({"Probe": {}, "Button": "_Count(nan)"})json", "cannot take"},
         {R"({"layer": 32})", "0 to 31"},
         {R"({"extends": "Absent"})", "there is no file Absent.json"},
         {R"({"extends": "Loop"})", "extends itself"},

@@ -4,6 +4,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
+#include "engine/core/Strings.h"
 
 namespace engine {
 namespace {
@@ -131,6 +132,14 @@ TEST_F(Lifetimes, ABackgroundLoadWaitsAtNineTenthsAndKeptObjectsSurviveIt) {
     EXPECT_EQ(JournalOf(1), "old.destroy new.create");
     EXPECT_EQ(Scenes::Find("kept"), kept);
     EXPECT_THROW(Scenes::Load("Nowhere"), ContentError);
+}
+
+TEST(Numbers, TextIsReadWholeWithoutTheLocaleAndNeverAsInfinity) {
+    const std::pair<const char*, std::optional<float>> cases[] = {
+        {"1.5", 1.5F},          {" -2 ", -2.0F},       {"1,5", std::nullopt},       {"1.5x", std::nullopt},
+        {"1e39", std::nullopt}, {"inf", std::nullopt}, {"-Infinity", std::nullopt}, {"nan", std::nullopt},
+    };
+    for (const auto& [text, number] : cases) EXPECT_EQ(ParseFloat(text), number) << text;
 }
 
 TEST(Numbers, RangesAndDirectionsHaveNoSurprises) {

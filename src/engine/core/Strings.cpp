@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -44,7 +45,10 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 }
 
 std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
-std::optional<float> ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
+std::optional<float> ParseFloat(std::string_view text) {
+    const auto number = ParseNumber<float>(text);
+    return number && std::isfinite(*number) ? number : std::nullopt;
+}
 
 std::string ToText(float value) { return Print(value); }
 std::string ToText(float value, int decimals) { return Print(value, std::chars_format::fixed, decimals); }

@@ -11,7 +11,7 @@ std::string_view Trim(std::string_view text);
 /// The trimmed pieces between separators; none for an empty text.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 
-/// The whole text as a number, whatever the locale.
+/// The whole text as a number, whatever the locale. Words for infinity or for no number are none.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 /// The shortest text that reads back as the same number.
