@@ -3,8 +3,9 @@
 #include <string>
 #include <string_view>
 
-/// The key-value settings of this device. A change is on disk when the call returns. A value of another kind than the
-/// one asked for reads as absent.
+/// The key-value settings of this device. A change is written before the call returns; should that fail, it is logged
+/// and the change is kept, to be written with the next. A value of another kind than the one asked for, or one that the
+/// kind cannot hold, reads as absent.
 namespace platform::Settings {
 
 bool HasKey(std::string_view key);
