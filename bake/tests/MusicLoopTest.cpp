@@ -73,14 +73,12 @@ private:
 };
 
 TEST(MusicLoop, EveryPieceLastsHalfAMinuteAndKeepsPlayingOverItsSeam) {
-    // The warning before an attack plays for a few seconds only.
-    const std::string warning = "_Tanko/Sound/Original/Warning";
     const std::vector<std::string> pieces = Pieces();
     ASSERT_GT(pieces.size(), 20U);
     for (const std::string& piece : pieces) {
         SCOPED_TRACE(piece);
         const Loop loop(piece);
-        EXPECT_TRUE(piece == warning || loop.Seconds() >= shortestLoop) << loop.Seconds() << " seconds";
+        EXPECT_GE(loop.Seconds(), shortestLoop);
 
         // A rest that all voices share at the seam is heard as the music stopping, unlike any quiet moment within.
         std::vector<double> throughout = loop.Loudness(0, loop.Seconds(), 0.01);
