@@ -198,6 +198,20 @@ TEST_F(PetSelectTest, TheSlotTutorialComesOnce) {
     EXPECT_FALSE(Shows("Room for more"));
 }
 
+TEST_F(PetSelectTest, TheSlotTutorialPointsAtASlotThatIsStillLocked) {
+    player().unlockPetSlotInstruction = false;
+    for (const auto& [open, locked] : {std::pair{4, "Slot5"}, {5, ""}}) {
+        player().maxPetSlot = open;
+        Open();
+        session().Run(0.6F);
+        ASSERT_EQ(Named("LockedSlot").active(), *locked != 0) << open;
+        if (*locked == 0) continue;
+        EXPECT_LT(engine::Distance(Named("LockedSlot").position(), Named(locked).position()), 0.01);
+        EXPECT_LT(engine::Distance(Named("Pointer").position(), Named(locked).position() + Vec2(1, -1)), 0.01);
+    }
+    Script("wait 1.5\npress OK\nwait 0.6\npress Borrim");
+}
+
 TEST_F(PetSelectTest, TheUpgradeTutorialComesBackUntilBorrimIsUpgraded) {
     WinEveryPet();
     player().upgradePet[0] = false;

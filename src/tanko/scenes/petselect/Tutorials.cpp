@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Widgets.h"
 #include "tanko/scenes/petselect/BtnSelectPetController.h"
+#include "tanko/scenes/petselect/PetInfoPanel.h"
 #include "tanko/scenes/petselect/PetSelectController.h"
 
 namespace Tanko {
@@ -43,16 +44,28 @@ void PetTutorial::FadeAway() {
 
 void UnlockPetSlotInstructionPanel::Describe(Schema<UnlockPetSlotInstructionPanel>& schema) {
     schema.Extends<PetTutorial>();
-    ENGINE_FIELDS(schema, okButton, noticePanel);
+    ENGINE_FIELDS(schema, okButton, noticePanel, lockedSlot);
     ENGINE_HANDLERS(schema, _ClosePanel);
 }
 
 Routine UnlockPetSlotInstructionPanel::InstructionPanelAnimation() {
     FadeBackground(true);
-    FadePointer(true);
+    PointAtLockedSlot();
     noticePanel->SetActive(true);
     co_await Seconds(readingSeconds);
     okButton->interactable = true;
+}
+
+// A slot may have been bought on a visit when another overlay took the turn.
+void UnlockPetSlotInstructionPanel::PointAtLockedSlot() {
+    const PetSelectController& screen = PetSelectController::InScene();
+    const Object& slots = *screen.petInfoPanel->selectedPetSlots;
+    const bool isAnyLocked = screen.maxNumber < slots.childCount();
+    lockedSlot->SetActive(isAnyLocked);
+    if (!isAnyLocked) return;
+    const Object& slot = slots.Child(screen.maxNumber);
+    lockedSlot->SetPosition(slot.position());
+    PointAt(slot);
 }
 
 void UnlockPetSlotInstructionPanel::_ClosePanel() {

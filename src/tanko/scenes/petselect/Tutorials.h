@@ -23,6 +23,7 @@ class UnlockPetSlotInstructionPanel : public PetTutorial {
 public:
     Ref<engine::Button> okButton;
     Ref<Object> noticePanel;
+    Ref<Object> lockedSlot;  ///< Stands over the first slot that is still locked.
 
     static void Describe(Schema<UnlockPetSlotInstructionPanel>& schema);
 
@@ -33,6 +34,7 @@ protected:
 
 private:
     Routine InstructionPanelAnimation();
+    void PointAtLockedSlot();
 };
 
 /// Leads through Borrim's upgrade, on copies of the real controls.
