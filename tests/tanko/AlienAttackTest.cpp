@@ -119,6 +119,9 @@ TEST_F(AlienAttackTest, TheFinalBossIsBeatenByTapsAndTheEndingPlaysUntouchedAlso
     for (int tap = 0; tap < 1200 && !GameData::playerData->unlocked_Kavim; ++tap) player.Act(session());
     ASSERT_TRUE(GameData::playerData->unlocked_Kavim);
     EXPECT_EQ(AlienCount(), 1);
+    const int rescued = GameData::playerData->records_AdventureMode_FinalBoss;
+    EXPECT_GT(rescued, 0);
+    EXPECT_EQ(rescued, std::ssize(FindAll<FinalBossFish>()));
     Press("Continue");
     ending->StartEndScene();
     for (const DialogLine& line : GameData::GetFinalBossDialogLines()) WaitForText(line.text);

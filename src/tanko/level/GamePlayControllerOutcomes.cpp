@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "shell/GameMergeManager.h"
 #include "tanko/aliens/EnemiesSpawner.h"
+#include "tanko/aliens/FinalBossFish.h"
 #include "tanko/aliens/FinalBossSceneController.h"
 #include "tanko/level/GamePlayController.h"
 #include "tanko/level/GamePlayHelper.h"
@@ -110,6 +111,10 @@ void GamePlayController::AdvanceAdventure() {
     PlayerData& player = *GameData::playerData;
     if (GamePlayHelper::IsBossLevel()) {
         player.unlocked_Kavim = true;
+        // The hall of fame shows the best rescue.
+        const auto pets = _Fishes->GetAllInChildren<FinalBossFish>();
+        const auto saved = std::ranges::count_if(pets, [](const Ref<FinalBossFish>& pet) { return !pet->IsDead; });
+        RaiseTo(player.records_AdventureMode_FinalBoss, static_cast<int>(saved));
         GameData::ChangeCurrentTankLevel(tankAfterBoss, 1);
     } else {
         const int levelsWon = (GameManager::currentTank - 1) * levelsPerTank + GameManager::currentLevel;
