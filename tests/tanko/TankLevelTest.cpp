@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "engine/content/Schema.h"
+#include "engine/input/Input.h"
 #include "platform/Settings.h"
 #include "support/Earshot.h"
 #include "tanko/TankTest.h"
@@ -51,6 +52,19 @@ TEST_F(TankLevelTest, ATapDropsOnePelletThatItCanPayFor) {
     Tank().money = 9;
     TapAt({0, 0});
     EXPECT_EQ(Tank()._Foods->childCount(), 0);
+}
+
+// A quick click can reach the game as a press and a lift in one frame.
+TEST_F(TankLevelTest, ATapShorterThanAFrameStillFeeds) {
+    OpenLevel();
+    ClearTank();
+    PlaceFish("SmallGuppy", {0, 0});
+    const Vec2 pixel = session().PixelOf({2, 1});
+    using Kind = engine::InputEvent::Kind;
+    engine::Input::Push({Kind::Down, pixel, 0});
+    engine::Input::Push({Kind::Up, pixel, 0});
+    session().Frames(2);
+    EXPECT_EQ(Tank()._Foods->childCount(), 1);
 }
 
 TEST_F(TankLevelTest, InBattleTapsShootUnlessOnlyWobbelsCame) {
