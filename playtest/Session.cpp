@@ -37,7 +37,7 @@ int FramesIn(float seconds) { return ToInt(std::round(seconds / Time::realDelta(
 /// The hidden window and renderer that pictures are drawn with.
 struct Session::Display {
     Window window{{.size = Screen::windowSize(), .offscreen = true}};
-    Renderer renderer;
+    Renderer renderer{Textures::Waiting::Always};
 };
 
 Session::Session(app::Options options) : options_(std::move(options)), fingers_(mostFingers) {

@@ -97,7 +97,8 @@ void SetArea(void (*set)(GLint, GLint, GLsizei, GLsizei), const Bounds& area) {
 
 }  // namespace
 
-Renderer::Renderer() : plain_(Link("")), adjusting_(Link("#define ADJUST\n")) {
+Renderer::Renderer(Textures::Waiting waiting)
+    : textures_(waiting), plain_(Link("")), adjusting_(Link("#define ADJUST\n")) {
     static_assert(sizeof(Vertex) == attributes.size() * sizeof(Vec4));
     glGenBuffers(1, &buffer_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
@@ -148,6 +149,7 @@ void Renderer::Draw() {
 }
 
 void Renderer::Draw(const Batch& batch) {
+    if (!textures_.IsReady(batch)) return;
     vertices_.clear();
     for (const Quad& quad : batch.quads) {
         for (const int corner : {0, 1, 2, 0, 2, 3})

@@ -11,7 +11,7 @@ namespace engine {
 /// Paints the scene with OpenGL ES 2, one draw call to a batch. It lives within a window's GL context.
 class Renderer {
 public:
-    Renderer();
+    explicit Renderer(Textures::Waiting waiting = Textures::Waiting::AtSceneStart);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();

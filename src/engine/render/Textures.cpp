@@ -2,9 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <chrono>
 #include <cstring>
-#include <deque>
-#include <future>
 
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
@@ -17,7 +16,7 @@ namespace {
 
 constexpr float texelBudget = 28e6F;  ///< 150 MB with mipmaps.
 constexpr long framesBeforeEviction = 120;
-constexpr size_t mostLoadsAtOnce = 4;
+constexpr int mostReadingsAtOnce = 4;
 constexpr int mostReduction = 4;
 /// How far a reduced page may be enlarged again on the screen: when it is chosen, and before it is replaced.
 constexpr float enlargementAtFirst = 1.05F, enlargementAtMost = 1.3F;
@@ -52,10 +51,15 @@ bool HasExtension(const char* name) {
     return extensions && std::strstr(extensions, name);
 }
 
+bool IsDone(const std::future<Picture>& reading) {
+    return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 }  // namespace
 
-Textures::Textures()
-    : canMipmap_(HasExtension("GL_OES_texture_npot")),
+Textures::Textures(Waiting waiting)
+    : waiting_(waiting),
+      canMipmap_(HasExtension("GL_OES_texture_npot")),
       sceneLoaded_(Scenes::loaded().Subscribe([this](const std::string&) { sceneChanged_ = true; })) {}
 
 Textures::~Textures() {
@@ -68,8 +72,9 @@ void Textures::Prepare(std::span<const Batch* const> batches) {
     for (const Batch* batch : batches) {
         if (batch->texture.sheet) Request(*batch);
     }
+    const bool sceneStarts = sceneChanged_;
     Evict();
-    LoadRequested();
+    LoadRequested(sceneStarts || waiting_ == Waiting::Always);
 }
 
 void Textures::Request(const Batch& batch) {
@@ -86,36 +91,62 @@ void Textures::Request(const Batch& batch) {
     page.wantedReduction = ReductionFor(least);
 }
 
-void Textures::LoadRequested() {
-    struct Load {
-        Page* page;
-        std::string path;
-        std::future<Picture> picture;
-    };
-    std::deque<Load> loads;
-    const auto finishOldest = [&] {
-        const Picture picture = loads.front().picture.get();
-        if (picture.bytes.empty()) Log::Write(LogType::Exception, "cannot read the picture", loads.front().path);
-        Upload(*loads.front().page, picture);
-        loads.pop_front();
-    };
-    for (auto& [id, page] : pages_) {
-        if (page.reduction == page.wantedReduction) continue;
-        const std::string path = Resources::BakedPath(id.first + "." + std::to_string(id.second) + ".png");
-        loads.push_back({&page, path, std::async(std::launch::async, Picture::LoadPage, path, page.wantedReduction)});
-        if (loads.size() == mostLoadsAtOnce) finishOldest();
+void Textures::LoadRequested(bool wait) {
+    for (int reading = StartReadings(); reading > 0; reading = StartReadings()) {
+        bool finished = false;
+        for (auto& [id, page] : pages_) {
+            if (!page.reading.valid()) continue;
+            if (wait && !finished) page.reading.wait();
+            if (!IsDone(page.reading)) continue;
+            Finish(id, page);
+            finished = true;
+        }
+        if (!wait) break;
     }
-    while (!loads.empty()) finishOldest();
+    std::erase_if(abandoned_, [](const std::future<Picture>& reading) { return IsDone(reading); });
+}
+
+/// Returns how many pages are being read. Those that show nothing yet go first.
+int Textures::StartReadings() {
+    int reading = 0;
+    for (const auto& [id, page] : pages_) reading += page.reading.valid() ? 1 : 0;
+    for (const bool isNew : {true, false}) {
+        for (auto& [id, page] : pages_) {
+            if (reading == mostReadingsAtOnce) return reading;
+            if (page.reading.valid() || page.reduction == page.wantedReduction || (page.reduction == 0) != isNew)
+                continue;
+            const std::string path = Resources::BakedPath(id.first + "." + std::to_string(id.second) + ".png");
+            page.readingReduction = page.wantedReduction;
+            page.reading = std::async(std::launch::async, Picture::LoadPage, path, page.wantedReduction);
+            ++reading;
+        }
+    }
+    return reading;
+}
+
+void Textures::Finish(const std::pair<std::string, int>& id, Page& page) {
+    const Picture picture = page.reading.get();
+    if (picture.bytes.empty()) {
+        Log::Write(LogType::Exception, "cannot read the picture",
+                   Resources::BakedPath(id.first + "." + std::to_string(id.second) + ".png"));
+    }
+    Upload(page, picture);
 }
 
 void Textures::Upload(Page& page, const Picture& picture) {
     glDeleteTextures(1, &page.name);
     page.name = MakeTexture();
     page.size = Vec2(picture.width, picture.height);
-    page.reduction = page.wantedReduction;
+    page.reduction = page.readingReduction;
     page.hasMipmaps = false;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture.bytes.data());
+}
+
+bool Textures::IsReady(const Batch& batch) const {
+    if (!batch.texture.sheet) return true;
+    const auto page = pages_.find({batch.texture.sheet->name, batch.texture.page});
+    return page != pages_.end() && page->second.reduction != 0;
 }
 
 Vec2 Textures::Bind(const Batch& batch) {
@@ -161,11 +192,16 @@ void Textures::Evict() {
     long keepFrom = oldest;
     if (texels > texelBudget && oldest < frame_ - framesBeforeEviction) keepFrom = oldest + 1;
     if (std::exchange(sceneChanged_, false)) keepFrom = frame_;
-    std::erase_if(pages_, [&](const auto& entry) {
-        if (entry.second.lastDrawn >= keepFrom) return false;
-        glDeleteTextures(1, &entry.second.name);
-        return true;
-    });
+    for (auto entry = pages_.begin(); entry != pages_.end();) {
+        Page& page = entry->second;
+        if (page.lastDrawn >= keepFrom) {
+            ++entry;
+            continue;
+        }
+        glDeleteTextures(1, &page.name);
+        if (page.reading.valid()) abandoned_.push_back(std::move(page.reading));
+        entry = pages_.erase(entry);
+    }
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Picture.h"
@@ -10,15 +12,26 @@ namespace engine {
 
 /// The GL textures of sheet pages and of the glyph atlas. A page loads when it is first drawn, no finer than it is
 /// seen, and goes with its scene.
+///
+/// Pages are read on worker threads and uploaded here. A scene's first picture waits for all it shows; after that,
+/// play never waits for a page: one that is seen finer keeps its coarser texture meanwhile, and one that is new shows
+/// as soon as it is read, a few frames later.
 class Textures {
 public:
-    Textures();
+    enum class Waiting {
+        AtSceneStart,  ///< For a window that draws every frame.
+        Always,        ///< For pictures taken now and then, which must show everything.
+    };
+
+    explicit Textures(Waiting waiting = Waiting::AtSceneStart);
     Textures(const Textures&) = delete;
     Textures& operator=(const Textures&) = delete;
     ~Textures();
 
     /// Frees what the last scene left behind, and loads what this frame needs.
     void Prepare(std::span<const Batch* const> batches);
+    /// False while the batch's page has yet to be read: then it is not drawn.
+    bool IsReady(const Batch& batch) const;
     /// Returns the size that the batch's texels are counted in.
     Vec2 Bind(const Batch& batch);
 
@@ -30,15 +43,22 @@ private:
         int wantedReduction = 0;
         bool hasMipmaps = false;
         long lastDrawn = 0;
+        std::future<Picture> reading;
+        int readingReduction = 0;
     };
 
     void Request(const Batch& batch);
     void Evict();
-    void LoadRequested();
+    void LoadRequested(bool wait);
+    int StartReadings();
+    void Finish(const std::pair<std::string, int>& id, Page& page);
     static void Upload(Page& page, const Picture& picture);
     void BindAtlas();
 
     std::map<std::pair<std::string, int>, Page> pages_;
+    /// Readings of pages that went before they were done; they are let finish, so as not to wait for them.
+    std::vector<std::future<Picture>> abandoned_;
+    Waiting waiting_;
     unsigned atlas_ = 0;
     long frame_ = 0;
     bool canMipmap_;
