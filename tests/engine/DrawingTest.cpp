@@ -1,7 +1,11 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/core/Random.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/Particles.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Rect.h"
@@ -233,6 +237,30 @@ TEST_F(Drawing, ASpriteIsVisibleWhileItTouchesTheView) {
         session().Frames(1);
         EXPECT_EQ(fish.isVisible(), visible) << y;
     }
+}
+
+TEST_F(Drawing, ASceneStartsWholeButPlayGoesOnWhileANewPageIsRead) {
+    Show(
+        R"({"name": "Fish", "SpriteRenderer": "Art/Red"}, {"name": "Newcomer", "position": [40, 0], "SpriteRenderer": "Art/Green"})");
+    session().Capture();  // for the window that both draw in
+    Renderer window{Textures::Waiting::AtSceneStart};
+    Scenes::Load("Test");
+    session().Frames(10);
+
+    window.Draw();
+    EXPECT_TRUE(Shows(window.Read(), midX, midY, red));
+    constexpr int newcomerX = midX + 3 * 54;
+    Scenes::Find("Newcomer")->SetPosition({3, 0});
+    window.Draw();
+    EXPECT_TRUE(Shows(window.Read(), newcomerX, midY, black));
+    EXPECT_TRUE(Shows(window.Read(), midX, midY, red));
+    bool arrived = false;
+    for (int frame = 0; frame < 2000 && !arrived; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        window.Draw();
+        arrived = Shows(window.Read(), newcomerX, midY, green);
+    }
+    EXPECT_TRUE(arrived);
 }
 
 }  // namespace

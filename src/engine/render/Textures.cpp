@@ -97,7 +97,8 @@ void Textures::LoadRequested(bool wait) {
         for (auto& [id, page] : pages_) {
             if (!page.reading.valid()) continue;
             if (wait && !finished) page.reading.wait();
-            if (!IsDone(page.reading)) continue;
+            // A reading begun in this frame is taken in the next at the soonest, however quick it was.
+            if (!IsDone(page.reading) || (!wait && page.readingSince == frame_)) continue;
             Finish(id, page);
             finished = true;
         }
@@ -117,6 +118,7 @@ int Textures::StartReadings() {
                 continue;
             const std::string path = Resources::BakedPath(id.first + "." + std::to_string(id.second) + ".png");
             page.readingReduction = page.wantedReduction;
+            page.readingSince = frame_;
             page.reading = std::async(std::launch::async, Picture::LoadPage, path, page.wantedReduction);
             ++reading;
         }

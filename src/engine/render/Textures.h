@@ -45,6 +45,7 @@ private:
         long lastDrawn = 0;
         std::future<Picture> reading;
         int readingReduction = 0;
+        long readingSince = 0;
     };
 
     void Request(const Batch& batch);
