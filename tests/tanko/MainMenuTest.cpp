@@ -91,10 +91,7 @@ TEST_F(MainMenuTest, ASaveThatTheDataFolderRefusesIsShownAndATankStartsOnlyWhenT
 
     RefusedWrites again(data.path(), "TankoData.gdn");
     Script("press AdventureButton\npress Tank2\npress Start\nwait 1");
-    EXPECT_TRUE(Shows("Not saved"));
-    EXPECT_EQ(engine::Scenes::current(), "Tanko_MainMenu_Original");
-    Script("press Continue");
-    session().WaitForScene("Tanko_Loading", 1);
+    ContinuePastTheSaveError("Tanko_MainMenu_Original", "Tanko_Loading");
 }
 
 TEST_F(MainMenuTest, NoticesShowOnlyOnlineAndOneOfAnUnknownTypeIsSkipped) {

@@ -176,10 +176,7 @@ TEST_F(PetSelectTest, ASaveThatTheDataFolderRefusesIsShownAndHoldsTheWayBackUnti
     CloseHatching();
     RefusedWrites full(data.path(), "TankoData.gdn");
     Script("press OK\npress Borrim\npress Done\nwait 1");
-    EXPECT_TRUE(Shows("Not saved"));
-    EXPECT_EQ(engine::Scenes::current(), "Tanko_PetSelect_Original");
-    Script("press Continue");
-    session().WaitForScene("Tanko_PocketFish_Main_Original", 1);
+    ContinuePastTheSaveError("Tanko_PetSelect_Original", "Tanko_PocketFish_Main_Original");
     const auto stored = platform::LoadRecord<TankoData>(GameData::localFilePath);
     EXPECT_EQ(stored->playerData->maxPetSlot, 4);
     EXPECT_EQ(stored->playerData->shells, 0);

@@ -34,6 +34,13 @@ protected:
 
     void Script(std::string_view steps) { session().Script(steps); }
     bool Shows(std::string_view text) { return session().ShowsText(text); }
+    /// A save that could not be written holds the player in `scene` until Continue, which then leads to `next`.
+    void ContinuePastTheSaveError(std::string_view scene, std::string_view next) {
+        EXPECT_TRUE(Shows("Not saved"));
+        EXPECT_EQ(engine::Scenes::current(), scene);
+        Script("press Continue");
+        session().WaitForScene(next, 1);
+    }
     /// The scene that the loading screen, which must be coming up, leads to.
     std::string NextScene() {
         session().WaitForScene("Tanko_Loading", 1);
