@@ -49,7 +49,7 @@ void CheckJson(const std::string& name, Problems& problems) {
 
 void CheckSheet(const std::string& name) {
     for (int page = 0; page < Sheet::Load(name).pageCount; ++page) {
-        if (!std::filesystem::exists(Resources::BakedPath(name + "." + std::to_string(page) + ".png")))
+        if (!std::filesystem::exists(Resources::BakedPath(name + "." + std::to_string(page) + ".page")))
             throw ContentError("page " + std::to_string(page) + " is missing");
     }
 }

@@ -34,10 +34,14 @@ std::vector<Vec2> Headings(int count) {
 }
 
 std::vector<Route> AllRoutes() {
+    // The thumb cannot turn again sooner, so that no route may either.
+    constexpr float framesPerStep = 60 * step;
+    constexpr auto leastSteps =
+        static_cast<int>((static_cast<float>(GulpaPilot::framesBetweenTurns) + framesPerStep - 1) / framesPerStep);
     std::vector<Route> routes;
     for (const Vec2& first : Headings(16)) {
         for (const Vec2& second : Headings(8)) {
-            for (const int turnAt : {1, 4}) routes.push_back({first, turnAt, second});
+            for (const int turnAt : {leastSteps, 2 * leastSteps}) routes.push_back({first, turnAt, second});
         }
     }
     return routes;

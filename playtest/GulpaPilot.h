@@ -9,6 +9,8 @@ class GulpaPilot {
 public:
     /// Seconds for which a heading is kept.
     static constexpr float stepSeconds = 0.1F;
+    /// A thumb turns no more often than a finger taps, at most four times a second; in frames, at 60 a second.
+    static constexpr long framesBetweenTurns = 15;
 
     /// A direction, or zero to stay put. It takes effect `delay` seconds after the look, when the fish is at
     /// `view.self`.

@@ -55,10 +55,15 @@ void GulpaPlayer::Play(float seconds, const std::function<bool()>& done) {
             Idle();
             continue;
         }
-        if (session_.frame() >= nextLook_) Look();
-        if (!reactions_.empty() && reactions_.front().frame <= session_.frame()) {
-            React(reactions_.front());
-            reactions_.pop_front();
+        const long now = session_.frame();
+        if (now >= nextLook_) Look();
+        // A turn waits for the thumb to be free, even when the tap before it came late.
+        if (!turns_.empty() && turns_.front().frame <= now && now >= lastTurn_ + GulpaPilot::framesBetweenTurns) {
+            Make(turns_.front());
+            turns_.pop_front();
+        } else if (!taps_.empty() && taps_.front().frame <= now) {
+            Press(taps_.front());
+            taps_.pop_front();
         } else {
             session_.Frames(1);
         }
@@ -68,37 +73,66 @@ void GulpaPlayer::Play(float seconds, const std::function<bool()>& done) {
 
 void GulpaPlayer::Look() {
     constexpr float thumbAhead = 2;
+    const long now = session_.frame();
+    const long soonest = now + reactionTime;
+    // A turn that is still a reaction time away can be thought better of.
+    if (!turns_.empty() && turns_.back().frame >= soonest) turns_.pop_back();
+    const long after = turns_.empty() ? lastTurn_ : turns_.back().frame;
+    const long due = std::max(soonest, after + GulpaPilot::framesBetweenTurns);
+
     GulpaView view = GulpaView::Look();
-    Anticipate(view.self);
-    const float delay = SecondsIn(reactionTime);
+    const Vec2 seen = view.self.position;
+    Anticipate(view.self, due - now);
+    const float delay = SecondsIn(due - now);
     const Vec2 heading = pilot_.ChooseHeading(view, delay);
     const Vec2 push = view.self.reversedSeconds > delay ? -heading : heading;
-    const Ref<Object> button = session_.frame() >= nextTap_ ? ChooseButton(view, heading) : nullptr;
-    if (button) nextTap_ = session_.frame() + betweenTaps;
-    reactions_.push_back({session_.frame() + reactionTime, push, view.self.position + push * thumbAhead, button});
-    nextLook_ = session_.frame() + betweenLooks;
+    // Without a pad the finger keeps ahead of the fish, and so moves at every turn that it may make.
+    const bool hasPad = Stage().controlType == ControlType::Pad;
+    if (!hasPad || push != PushIn(due)) turns_.push_back({due, push, view.self.position + push * thumbAhead});
+
+    if (now >= nextTap_) {
+        const Vec2 held = PushIn(soonest).value_or(Vec2(0, 0));
+        view.self.position = seen;
+        Anticipate(view.self, reactionTime);
+        if (const Ref<Object> button =
+                ChooseButton(view, view.self.reversedSeconds > SecondsIn(reactionTime) ? -held : held)) {
+            taps_.push_back({soonest, button});
+            nextTap_ = now + betweenTaps;
+        }
+    }
+    nextLook_ = now + betweenLooks;
 }
 
-void GulpaPlayer::Anticipate(GulpaView::Swimmer& self) const {
-    Vec2 push = push_.value_or(Vec2(0, 0));
-    auto next = reactions_.begin();
-    for (long ahead = 0; ahead < reactionTime; ++ahead) {
-        if (next != reactions_.end() && next->frame <= session_.frame() + ahead) push = (next++)->push;
+std::optional<Vec2> GulpaPlayer::PushIn(long frame) const {
+    std::optional<Vec2> push = push_;
+    for (const Turn& turn : turns_) {
+        if (turn.frame <= frame) push = turn.push;
+    }
+    return push;
+}
+
+void GulpaPlayer::Anticipate(GulpaView::Swimmer& self, long frames) const {
+    for (long ahead = 0; ahead < frames; ++ahead) {
+        const Vec2 push = PushIn(session_.frame() + ahead).value_or(Vec2(0, 0));
         self.Swim(self.reversedSeconds > SecondsIn(ahead) ? -push : push, Time::delta());
     }
 }
 
-void GulpaPlayer::React(const Reaction& reaction) {
+void GulpaPlayer::Make(const Turn& turn) {
     constexpr float knobPixels = 50;
     if (!push_) {
         padCenter_ = ThumbRest();
         session_.Down(padCenter_);
     }
-    push_ = reaction.push;
+    push_ = turn.push;
+    lastTurn_ = session_.frame();  // The frame in which the knob moves.
     const bool hasPad = Stage().controlType == ControlType::Pad;
-    session_.Move(hasPad ? padCenter_ + Vec2(push_->x, -push_->y) * knobPixels : Session::PixelOf(reaction.target));
-    if (!reaction.button || !IsInReach(reaction.button)) return;
-    session_.DownWorld(CenterOf(*reaction.button), abilityThumb);
+    session_.Move(hasPad ? padCenter_ + Vec2(push_->x, -push_->y) * knobPixels : Session::PixelOf(turn.target));
+}
+
+void GulpaPlayer::Press(const Tap& tap) {
+    if (!tap.button || !IsInReach(tap.button)) return;
+    session_.DownWorld(CenterOf(*tap.button), abilityThumb);
     session_.Up(abilityThumb);
 }
 
@@ -115,7 +149,8 @@ void GulpaPlayer::DeclineAd() {
 }
 
 void GulpaPlayer::LetGo() {
-    reactions_.clear();
+    turns_.clear();
+    taps_.clear();
     if (std::exchange(push_, std::nullopt)) session_.Up();
 }
 

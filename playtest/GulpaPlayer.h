@@ -21,29 +21,38 @@ public:
     void DeclineAd();
 
 private:
-    /// What the thumbs will do about a look, once the reaction time has passed.
-    struct Reaction {
+    /// A move of the steering thumb, once the reaction time has passed. It may be changed until then.
+    struct Turn {
         long frame;
-        Vec2 push;                           ///< The direction of the steering thumb.
-        Vec2 target;                         ///< The point in the world that it holds, when there is no pad.
-        engine::Ref<engine::Object> button;  ///< To be tapped.
+        Vec2 push;    ///< The direction in which it holds the pad's knob.
+        Vec2 target;  ///< The point in the world that it holds, when there is no pad.
+    };
+    /// A tap of the other thumb.
+    struct Tap {
+        long frame;
+        engine::Ref<engine::Object> button;
     };
 
     void Look();
-    void React(const Reaction& reaction);
-    /// Moves the fish on by what the thumb has yet to do.
-    void Anticipate(GulpaView::Swimmer& self) const;
+    void Make(const Turn& turn);
+    void Press(const Tap& tap);
+    /// Moves the fish on by what the thumb has yet to do over so many frames.
+    void Anticipate(GulpaView::Swimmer& self, long frames) const;
+    /// The direction that the thumb will hold in that frame, or none while it is off the screen.
+    std::optional<Vec2> PushIn(long frame) const;
     /// Waits while the fish cannot be steered.
     void Idle();
     void LetGo();
 
     Session& session_;
     GulpaPilot pilot_;
-    std::deque<Reaction> reactions_;
+    std::deque<Turn> turns_;
+    std::deque<Tap> taps_;
     std::optional<Vec2> push_;  ///< Empty while the steering thumb is off the screen.
     Vec2 padCenter_{0, 0};
     long nextLook_ = 0;
     long nextTap_ = 0;
+    long lastTurn_ = -GulpaPilot::framesBetweenTurns;
 };
 
 }  // namespace playtest

@@ -12,6 +12,16 @@
 
 namespace playtest {
 
+/// For `tour`: a panel that has something to show in play, and how a player brings it up, filled, in a scene that
+/// has just been entered. The tour pictures it so, instead of opening it bare.
+struct TourState {
+    std::function<bool(const std::string& scene)> isIn;
+    std::string
+        panel;  ///< As the picture's name has it after the scene's: "WinPanel", "AdventurePanel.RewardAssetPanel".
+    std::function<void(Session&)> reach;
+    std::function<void()> prepare = [] {};  ///< Before the scene is loaded, to give it the progress that it needs.
+};
+
 /// What the shell and the games add to the commands.
 struct Hooks {
     /// Script steps, by their first word.
@@ -26,6 +36,7 @@ struct Hooks {
     std::vector<std::function<void(Session&, const std::string& scene)>> tourSetUps;
     /// For `tour`: the seconds that a scene, once it has settled, takes to look as it does in play (0 for most).
     std::vector<std::function<float(const std::string& scene)>> tourWarmUps;
+    std::vector<TourState> tourStates;
     /// For `monkey`: now and then one of these upsets a service.
     std::vector<std::function<void(std::mt19937&)>> faults;
 };

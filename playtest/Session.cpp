@@ -58,12 +58,13 @@ void Session::Start() {
     Frames(1);
 }
 
-void Session::Restart() {
+void Session::Restart(const std::function<void()>& whileOff) {
     if (app_) {
         Application::Quit();
         app_->RunFrame();
         app_.reset();
     }
+    if (whileOff) whileOff();
     Start();
 }
 

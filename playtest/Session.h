@@ -36,7 +36,8 @@ public:
     ~Session();
 
     /// Quits as a user would, and starts again on the same data folder; `options()` may be changed before.
-    void Restart();
+    /// `whileOff` runs in between, when nothing holds the folder.
+    void Restart(const std::function<void()>& whileOff = {});
     app::Options& options() { return options_; }
     /// Frames since the session began, across restarts.
     long frame() const { return frame_; }

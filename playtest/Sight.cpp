@@ -109,4 +109,54 @@ std::string ObstacleTo(const Object& widget) {
 
 bool IsInReach(Ref<Object> widget) { return ObstacleTo(*widget).empty(); }
 
+std::vector<Ref<Object>> PressableWidgets() {
+    std::vector<Ref<Object>> pressable = Widgets();
+    std::erase_if(pressable, [](const Ref<Object>& widget) { return !IsInReach(widget); });
+    return pressable;
+}
+
+Vec2 HitSize(const Object& widget, float enough) {
+    // Presses go to the topmost widget under the finger, to a widget under a blocking image that belongs to it,
+    // and nowhere outside a list's mask: so the area is found by trying points, outward from its centre.
+    constexpr float step = 2, rounding = 0.5F;
+    const Camera& camera = *Camera::main();
+    const float worldPerUnit = camera.view().size().y / Canvas::height;
+    const auto reaches = [&](Vec2 point) { return Ui::WidgetAt(camera.WorldToScreen(point)) == &widget; };
+    const auto reach = [&](Vec2 from, Vec2 direction) {
+        const float far = enough / 2 - rounding;
+        float units = 0;
+        while (units < far) {
+            const float next = std::min(units + step, far);
+            if (!reaches(from + direction * next * worldPerUnit)) break;
+            units = next;
+        }
+        return units >= far ? enough / 2 : units;
+    };
+    const auto sizeAround = [&](Vec2 from) -> Vec2 {
+        if (!reaches(from)) return {0, 0};
+        return {reach(from, {-1, 0}) + reach(from, {1, 0}), reach(from, {0, -1}) + reach(from, {0, 1})};
+    };
+    const auto smaller = [](Vec2 size) { return std::min(size.x, size.y); };
+    Vec2 best = sizeAround(CenterOf(widget));
+    // A backdrop that closes its panel is mostly covered by the panel's window, but not at the sides.
+    const Bounds bounds = BoundsOf(widget);
+    const float spacing = enough / 2 * worldPerUnit;
+    for (float x = bounds.min.x; x <= bounds.max.x && smaller(best) < enough; x += spacing) {
+        for (float y = bounds.min.y; y <= bounds.max.y && smaller(best) < enough; y += spacing) {
+            if (const Vec2 size = sizeAround({x, y}); smaller(size) > smaller(best)) best = size;
+        }
+    }
+    return best;
+}
+
+bool IsCutOffByList(const Object& widget) {
+    const Bounds bounds = BoundsOf(widget);
+    for (Ref<Object> above = widget.parent(); above; above = above->parent()) {
+        if (!above->Lookup<Mask>()) continue;
+        const Bounds shown = BoundsOf(*above);
+        if (!shown.Contains(bounds.min) || !shown.Contains(bounds.max)) return true;
+    }
+    return false;
+}
+
 }  // namespace playtest

@@ -23,4 +23,12 @@ engine::Vec2 CenterOf(const engine::Object& widget);
 std::string ObstacleTo(const engine::Object& widget);
 bool IsInReach(engine::Ref<engine::Object> widget);
 
+/// The widgets that a finger could work right now: usable, on the screen and not covered where they are aimed at.
+std::vector<engine::Ref<engine::Object>> PressableWidgets();
+/// The width and height of the area whose presses reach the widget, through its centre, in interface units (of
+/// which the screen is 1080 high); tried as far as `enough` across, and no further.
+engine::Vec2 HitSize(const engine::Object& widget, float enough);
+/// Whether it lies partly outside a list that it scrolls in.
+bool IsCutOffByList(const engine::Object& widget);
+
 }  // namespace playtest

@@ -20,6 +20,8 @@ public:
     bool PlayTank();
     /// Goes from wherever it is between levels into the next one.
     void EnterLevel();
+    /// In the bonus round, taps the best shell that it sees, after a reaction time.
+    void TapShell();
 
 private:
     Attempt Try(int number);
@@ -27,7 +29,6 @@ private:
     void GoOnUntil(const std::function<bool()>& arrived);
     void Step();
     void StartFromMenu();
-    void TapShell();
     /// Returns whether it made a purchase.
     bool SpendShells();
     void ChoosePets();

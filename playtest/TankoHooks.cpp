@@ -3,11 +3,19 @@
 #include "data/Xml.h"
 #include "data/tanko/GameData.h"
 #include "data/tanko/GameManager.h"
+#include "engine/scene/Scenes.h"
 #include "playtest/Hooks.h"
+#include "playtest/Sight.h"
 #include "playtest/TankoCampaign.h"
 #include "playtest/TankoLevelFlaws.h"
 #include "playtest/TankoPlayer.h"
 #include "tanko/level/GamePlayController.h"
+#include "tanko/level/LevelFlow.h"
+#include "tanko/scenes/bonus/BonusRoundController.h"
+#include "tanko/scenes/petselect/BtnSelectPetController.h"
+#include "tanko/scenes/petselect/PetSelectController.h"
+#include "tanko/scenes/pocket/PocketFishFishCollectionController.h"
+#include "tanko/scenes/pocket/StoreButtons.h"
 
 namespace playtest {
 namespace {
@@ -104,6 +112,103 @@ void StockPocketTankForTour(Session&, const std::string& scene) {
     }
 }
 
+/// An area to spare, so that one can be sold.
+void OwnTwoAreasForTour(Session&, const std::string& scene) {
+    if (!scene.starts_with("Tanko_PocketFish_AreaSetup")) return;
+    PocketFishData& pocket = *GameData::pocketFishData;
+    pocket.backgroundState.at(1) = true;
+    pocket.backgroundPurchased = static_cast<int>(std::ranges::count(pocket.backgroundState, true));
+}
+
+bool IsBonusRound(const std::string& scene) { return scene.starts_with("Tanko_BonusRound"); }
+bool IsFishCollection(const std::string& scene) { return scene.starts_with("Tanko_PocketFish_FishCollection"); }
+bool IsAreaSetup(const std::string& scene) { return scene.starts_with("Tanko_PocketFish_AreaSetup"); }
+
+/// A round played through, and its result with every line in, as it starts to count them up.
+void PlayBonusRound(Session& session) {
+    constexpr float linesSeconds = 3.2F;
+    const Ref<BonusRoundController> round = engine::Scenes::FindFirst<BonusRoundController>();
+    TankoCampaign player(session, GamePlayMode::Adventure);
+    for (const long start = session.frame(); !round->resultPanel->active(); player.TapShell()) {
+        if (static_cast<float>(session.frame() - start) * Time::realDelta() > Session::patience * 3)
+            session.Fail("the round did not end");
+    }
+    session.Run(linesSeconds);
+}
+
+void OfferFirstFish(Session& session) {
+    for (const auto& button : engine::Scenes::FindAll<BtnSelectFish>()) {
+        if (!button->fishInfo) continue;
+        session.Press(button->object());
+        return session.Press("_ShowPanel(SellFishPanel)");
+    }
+    session.Fail("no fish to sell");
+}
+
+void OfferArea(Session& session) { session.Press("_ShowSellBackgroundPanel"); }
+
+bool IsFishStore(const std::string& scene) { return scene.starts_with("Tanko_PocketFish_FishStore"); }
+
+/// With no coins, as the tour starts, a fish is too dear.
+void ReachForFish(Session& session) {
+    for (const auto& offer : engine::Scenes::FindAll<PocketFishStoreButton>()) {
+        if (IsInReach(offer->object())) return session.Press(offer->object());
+    }
+    session.Fail("no fish on offer");
+}
+
+void OfferFood(Session& session) { session.Press("_ConfirmUpgradeFood"); }
+
+bool IsPetSelection(const std::string& scene) { return scene.starts_with("Tanko_PetSelect"); }
+
+void HatchNextPet() { LevelFlow::SetHatching(true); }
+
+void Hatch(Session& session) {
+    constexpr float hatchingSeconds = 4;
+    session.Run(hatchingSeconds);
+}
+
+constexpr auto secondPet = static_cast<PetName>(engine::Index(PetName::Borrim) + 1);
+
+/// Pets that can be upgraded, past the lesson on the first, and shells enough.
+void OpenUpgrades() {
+    constexpr int shells = 5000;
+    PlayerData& save = *GameData::playerData;
+    save.unlocked_Kavim = true;
+    save.upgradePet.at(engine::Index(PetName::Borrim)) = true;
+    save.shells = shells;
+}
+
+void PressPet(Session& session, PetName pet) {
+    const Ref<Object> button = PetSelectController::InScene().PetNameToButton(pet).object();
+    if (!session.RunUntil([&] { return IsInReach(button); }))
+        session.Fail(fmt::format("the button of {} {}", engine::NameOf(pet), ObstacleTo(*button)));
+    session.Press(*button);
+}
+
+void OfferUpgrade(Session& session) {
+    PressPet(session, secondPet);
+    session.Press("UpgradeButton_Click");
+}
+
+void Upgrade(Session& session) {
+    constexpr float upgradeSeconds = 3;
+    OfferUpgrade(session);
+    session.Press("StartUpgradePet");
+    session.Run(upgradeSeconds);
+}
+
+void OfferBonusPet(Session& session) { PressPet(session, PetName::Sollen); }
+
+/// The third pet, whose upgrade waits on the second's.
+void AskToUpgradeOutOfTurn(Session& session) {
+    PressPet(session, static_cast<PetName>(engine::Index(secondPet) + 1));
+    session.Press("UpgradeButton_Click");
+}
+
+/// The first locked slot, with the pets that the scene starts with.
+void OfferPetSlot(Session& session) { session.Press("ShowUnlockPetSlotPanel"); }
+
 }  // namespace
 
 void AddTankoHooks(Hooks& hooks) {
@@ -116,6 +221,18 @@ void AddTankoHooks(Hooks& hooks) {
     hooks.tourSetUps.emplace_back(ChooseLevelForTour);
     hooks.tourSetUps.emplace_back(GiveProgressForTour);
     hooks.tourSetUps.emplace_back(StockPocketTankForTour);
+    hooks.tourSetUps.emplace_back(OwnTwoAreasForTour);
+    hooks.tourStates.push_back({IsBonusRound, "ResultPanel", PlayBonusRound});
+    hooks.tourStates.push_back({IsFishCollection, "SellFishPanel", OfferFirstFish});
+    hooks.tourStates.push_back({IsAreaSetup, "SellBackgroundPanel", OfferArea});
+    hooks.tourStates.push_back({IsFishStore, "NotEnoughMoneyPanel", ReachForFish});
+    hooks.tourStates.push_back({IsFishStore, "ConfirmUpgradeFoodPanel", OfferFood});
+    hooks.tourStates.push_back({IsPetSelection, "HatchingPanel", Hatch, HatchNextPet});
+    hooks.tourStates.push_back({IsPetSelection, "UpgradePanel", OfferUpgrade, OpenUpgrades});
+    hooks.tourStates.push_back({IsPetSelection, "UpgradeSuccessfulPanel", Upgrade, OpenUpgrades});
+    hooks.tourStates.push_back({IsPetSelection, "BuyBonusPetPanel", OfferBonusPet, OpenUpgrades});
+    hooks.tourStates.push_back({IsPetSelection, "UpgradeNoticePanel", AskToUpgradeOutOfTurn, OpenUpgrades});
+    hooks.tourStates.push_back({IsPetSelection, "UnlockPetSlotPanel", OfferPetSlot});
 }
 
 }  // namespace playtest

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "engine/content/Loader.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "playtest/Commands.h"
 #include "playtest/Hooks.h"
+#include "playtest/TemporaryFolder.h"
 
 namespace playtest {
 namespace {
@@ -34,34 +36,48 @@ bool IsPanel(const Object& object) {
 }
 
 /// Shows each hidden panel under an object in turn, and the panels within it.
-void TourPanels(Session& session, Ref<Object> object, const std::string& prefix, std::set<std::string>& taken,
-                Problems& problems) {
+/// The panels in `staged` are left to their own states.
+void TourPanels(Session& session, Ref<Object> object, const std::string& prefix, const std::set<std::string>& staged,
+                std::set<std::string>& taken, const TourStop& stop, Problems& problems) {
     for (const Ref<Object>& child : object->children()) {
         if (!child) continue;
         if (!IsPanel(*child)) {
-            if (child->active()) TourPanels(session, child, prefix, taken, problems);
+            if (child->active()) TourPanels(session, child, prefix, staged, taken, stop, problems);
             continue;
         }
-        std::string file = prefix + "." + child->name;
-        for (int n = 2; !taken.insert(file).second; ++n) file = fmt::format("{}.{}{}", prefix, child->name, n);
+        std::string name = prefix + "." + child->name;
+        if (staged.contains(name)) continue;
+        for (int n = 2; !taken.insert(name).second; ++n) name = fmt::format("{}.{}{}", prefix, child->name, n);
         problems.Check(child->path(), [&] {
             child->SetActive(true);
             session.Run(secondsToOpen);
-            session.Shot(file + ".png");
+            stop(session, name);
         });
         if (!child) continue;
-        TourPanels(session, child, file, taken, problems);
+        TourPanels(session, child, name, staged, taken, stop, problems);
         if (child) child->SetActive(false);
     }
 }
 
-void TourScene(Session& session, const std::string& scene, const Path& folder, Problems& problems) {
-    const auto enter = [&] {
-        session.Restart();
+void TourScene(Session& session, const std::string& scene, const TourStop& stop, Problems& problems) {
+    // What a state saves, such as a won level, stays out of the pictures that follow.
+    std::optional<TemporaryFolder> kept;
+    const auto restore = [&] {
+        if (!kept) return;
+        const Path data = session.options().dataFolder;
+        std::filesystem::remove_all(data);
+        std::filesystem::copy(kept->path(), data, std::filesystem::copy_options::recursive);
+    };
+    const auto enter = [&](const TourState* state = nullptr) {
+        session.Restart(restore);
         if (scene == session.options().firstScene) return;
         session.Run(secondsToStart);
         for (const auto& setUp : hooks().tourSetUps) setUp(session, scene);
+        if (state) state->prepare();
         session.LoadScene(scene);
+    };
+    const auto settle = [&] {
+        for (const auto& warmUp : hooks().tourWarmUps) session.Run(warmUp(scene));
     };
     const auto hasLeft = [&] { return Scenes::current() != scene; };
     enter();
@@ -72,11 +88,37 @@ void TourScene(Session& session, const std::string& scene, const Path& folder, P
         enter();
         session.Frames(frames / 2);
     } else {
-        for (const auto& warmUp : hooks().tourWarmUps) session.Run(warmUp(scene));
+        settle();
     }
-    session.Shot(folder / (scene + ".png"));
-    std::set<std::string> taken;
-    if (!passing) TourPanels(session, Scenes::root(), folder / scene, taken, problems);
+    stop(session, scene);
+    if (passing) return;
+
+    // A panel that is filled in play is pictured filled, each in a scene of its own, as bringing it up changes it.
+    std::vector<const TourState*> states;
+    std::set<std::string> staged, taken;
+    for (const TourState& state : hooks().tourStates) {
+        if (!state.isIn(scene)) continue;
+        states.push_back(&state);
+        staged.insert(scene + "." + state.panel);
+    }
+    TourPanels(session, Scenes::root(), scene, staged, taken, stop, problems);
+    if (states.empty()) return;
+    session.Restart([&] {
+        kept.emplace();
+        std::filesystem::copy(session.options().dataFolder, kept->path(), std::filesystem::copy_options::recursive);
+    });
+    for (const TourState* state : states) {
+        const std::string name = scene + "." + state->panel;
+        problems.Check(name, [&] {
+            enter(state);
+            if (!session.RunUntil([&] { return !hasLeft(); }, secondsToSettle)) session.Fail("the scene did not open");
+            settle();
+            state->reach(session);
+            session.Run(secondsToOpen);
+            stop(session, name);
+        });
+    }
+    session.Restart(restore);
 }
 
 void AddToContactSheet(const std::string& sheet, int place) {
@@ -123,18 +165,28 @@ void TourCreatures(Session& session, const Path& folder) {
 
 }  // namespace
 
-Problems Tour(const app::Options& options, const std::string& folder, const std::string& only) {
+Problems WalkTour(const app::Options& options, const std::string& only, const TourStop& stop) {
     constexpr std::string_view scenes = "scenes/";
-    std::filesystem::create_directories(folder);
     Session session(options);
     Problems problems;
     for (const std::string& name : Resources::ListContent(".json")) {
         if (!name.starts_with(scenes) || name.find(only) == std::string::npos) continue;
         problems.Check(name, [&] {
-            if (!Loader::IsAbstract(name)) TourScene(session, name.substr(scenes.size()), folder, problems);
+            if (!Loader::IsAbstract(name)) TourScene(session, name.substr(scenes.size()), stop, problems);
         });
     }
-    if (only.empty()) problems.Check("creatures", [&] { TourCreatures(session, folder); });
+    return problems;
+}
+
+Problems Tour(const app::Options& options, const std::string& folder, const std::string& only) {
+    std::filesystem::create_directories(folder);
+    Problems problems = WalkTour(options, only, [&](Session& session, const std::string& stop) {
+        session.Shot(Path(folder) / (stop + ".png"));
+    });
+    if (only.empty()) {
+        Session session(options);
+        problems.Check("creatures", [&] { TourCreatures(session, folder); });
+    }
     return problems;
 }
 

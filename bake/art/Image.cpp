@@ -31,30 +31,6 @@ Image Image::Cropped(const PixelRect& rect) const {
     return part;
 }
 
-void Image::Bleed() {
-    constexpr int reach = 3;
-    std::vector<uint8_t> coloured(pixels.size());
-    std::ranges::transform(pixels, coloured.begin(), [](Pixel pixel) { return pixel.a > 0; });
-    for (int pass = 0; pass < reach; ++pass) {
-        const std::vector<uint8_t> before = coloured;
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const size_t here = static_cast<size_t>(y) * width + x;
-                if (before[here]) continue;
-                const auto take = [&](size_t from) {
-                    if (!before[from]) return;
-                    pixels[here] = {pixels[from].r, pixels[from].g, pixels[from].b, 0};
-                    coloured[here] = true;
-                };
-                if (x > 0) take(here - 1);
-                if (x + 1 < width) take(here + 1);
-                if (y > 0) take(here - width);
-                if (y + 1 < height) take(here + width);
-            }
-        }
-    }
-}
-
 void Image::Paste(const Image& image, int x, int y, int rim) {
     for (int row = -rim; row < image.height + rim; ++row) {
         for (int column = -rim; column < image.width + rim; ++column) {

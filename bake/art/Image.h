@@ -31,9 +31,6 @@ struct Image {
     PixelRect InkBounds() const;
     Image Cropped(const PixelRect& rect) const;
 
-    /// Gives the clear pixels near the ink its colour, so that filtering draws no dark fringe.
-    void Bleed();
-
     /// Copies `image` to (x, y) and repeats its outermost pixels `rim` times around it.
     void Paste(const Image& image, int x, int y, int rim);
 

@@ -51,7 +51,6 @@ Frame RenderFrame(const Drawing& drawing, const Sprite& sprite, const Variant& v
 
     Frame frame = {image.Cropped(ink), areaOf(ink)};
     variant.grade.Apply(frame.image);
-    frame.image.Bleed();
     return frame;
 }
 

@@ -3,6 +3,9 @@
 #include <stb_rect_pack.h>
 
 #include <cmath>
+#include <span>
+
+#include "engine/render/PageFile.h"
 
 namespace bake {
 namespace {
@@ -102,7 +105,11 @@ void Sheet::Save(const Path& folder, const std::string& name, const Grade& grade
     for (size_t number = 0; number < pages_.size(); ++number) {
         Image page = pages_[number];
         grade.Apply(page);
-        page.SavePng(folder / fmt::format("{}.{}.png", name, number));
+        const Path file = folder / fmt::format("{}.{}.page", name, number);
+        static_assert(sizeof(Pixel) == 4);
+        const std::span bytes(reinterpret_cast<const std::uint8_t*>(page.pixels.data()), page.pixels.size() * 4);
+        if (!engine::PageFile::Write(file.string(), page.width, page.height, bytes))
+            Fail("cannot write {}", file.string());
     }
 }
 

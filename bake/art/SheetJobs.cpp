@@ -8,7 +8,7 @@ namespace bake {
 namespace {
 
 /// Change this whenever the same drawing would bake differently, or caches will serve the old result.
-constexpr std::string_view formatVersion = "sheet 1";
+constexpr std::string_view formatVersion = "sheet 2";
 
 }  // namespace
 

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
-#include <stb_image.h>
 
 #include <cmath>
 
 #include "bake/core/Bakery.h"
 #include "bake/core/Json.h"
 #include "bake/sound/Audio.h"
+#include "engine/render/PageFile.h"
 
 namespace bake {
 namespace {
@@ -44,13 +44,11 @@ protected:
         return ParseJson(ReadFile(options.baked / (sheet + ".sheet.json"))).at("sequences").at(sequence).at("frames");
     }
 
-    /// The pixel of a still that lies `x` from its left edge, halfway down.
+    /// The pixel of a still that lies `x` from its left edge, halfway down, premultiplied.
     std::vector<int> Colour(const std::string& sheet, const std::string& sprite, int x) const {
         const std::vector<int> rect = Frames(sheet, sprite)[0]["rect"];
-        int width = 0, height = 0;
-        const std::unique_ptr<uint8_t, decltype(&stbi_image_free)> page(
-            stbi_load((options.baked / (sheet + ".0.png")).c_str(), &width, &height, nullptr, 4), stbi_image_free);
-        const uint8_t* pixel = page.get() + 4 * ((rect[1] + rect[3] / 2) * width + rect[0] + x);
+        const engine::PageFile::Level page = engine::PageFile::Read((options.baked / (sheet + ".0.page")).string(), 1);
+        const uint8_t* pixel = &page.bytes.at(4 * ((rect[1] + rect[3] / 2) * page.width + rect[0] + x));
         return {pixel, pixel + 4};
     }
 
@@ -83,7 +81,7 @@ TEST_F(BakeTest, ColoursVariantsTwinsSpritesAndMargins) {
                                   <g id="b" data-sprite="8 8"><circle r="9" fill="#0ff"/></g></svg>)x");
     Bake();
     EXPECT_THAT(Colour("Old/Arm", "", 5), ElementsAre(255, 0, 0, 255));
-    EXPECT_THAT(Colour("Old/Arm", "", 0), ElementsAre(255, 0, 0, 0)) << "the clear margin takes the colour beside it";
+    EXPECT_THAT(Colour("Old/Arm", "", 0), ElementsAre(0, 0, 0, 0)) << "colours are premultiplied";
     EXPECT_THAT(Colour("Old/Arm@cold", "", 5), ElementsAre(0, 0, 255, 255));
     EXPECT_THAT(Colour("New/Arm", "", 5), ElementsAre(0, 255, 0, 255));
     EXPECT_THAT(Colour("New/Arm@cold", "", 5), ElementsAre(255, 0, 0, 255));
@@ -102,11 +100,11 @@ TEST_F(BakeTest, RedoesOnlyWhatChangedAndRemovesWhatIsStale) {
     EXPECT_EQ(Frames("A", "rest").size(), 1U);
 
     std::filesystem::remove(options.content / "B.svg");
-    std::filesystem::remove(options.baked / "A.0.png");
+    std::filesystem::remove(options.baked / "A.0.page");
     options.cache = options.content / "Rig.json" / "unwritable";
     EXPECT_EQ(Bake(), 1);
-    EXPECT_TRUE(IsBaked("A.0.png"));
-    EXPECT_FALSE(IsBaked("B.0.png") || IsBaked("B.sheet.json"));
+    EXPECT_TRUE(IsBaked("A.0.page"));
+    EXPECT_FALSE(IsBaked("B.0.page") || IsBaked("B.sheet.json"));
 }
 
 TEST_F(BakeTest, NamesTheFileAndPlaceOfAMistakeAndBakesTheRest) {
@@ -127,7 +125,7 @@ TEST_F(BakeTest, NamesTheFileAndPlaceOfAMistakeAndBakesTheRest) {
     for (const auto& [file, text, complaint] : cases) {
         Write(file, text);
         EXPECT_THAT(BakeAll(options).errors, ElementsAre(AllOf(StartsWith(file), HasSubstr(complaint))));
-        EXPECT_TRUE(IsBaked("Good.0.png"));
+        EXPECT_TRUE(IsBaked("Good.0.page"));
         std::filesystem::remove(options.content / file);
     }
 }

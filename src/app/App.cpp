@@ -1,5 +1,9 @@
 #include "app/App.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "gulpa/creatures/Components.h"
@@ -30,6 +34,15 @@ void RegisterComponents() {
     Tools::RegisterComponents();
 }
 
+/// Sheet pages of many megabytes come and go at every change of scene. Blocks this large are taken from the system one
+/// by one and given back when freed; left alone, the allocator would raise that bar after the first and keep all that
+/// the scenes before had freed.
+void GiveLargeBlocksBack() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 std::string ConfigFile(const Options& options) {
     return options.configFile.empty() ? options.contentFolder + "/cloud/ConfigGame.json" : options.configFile;
 }
@@ -50,6 +63,7 @@ struct App::Layers {
 };
 
 App::App(const Options& options) : layers_(std::make_unique<Layers>(options)) {
+    GiveLargeBlocksBack();
     RegisterComponents();
     ResetGameState(options.developer);
     if (!options.firstScene.empty()) engine::Scenes::Load(options.firstScene);

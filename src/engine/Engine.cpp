@@ -60,8 +60,9 @@ Engine::Engine(const Options& options) {
     RegisterComponents();
     ResetWorld();
     Resources::SetFolders(options.contentFolder, options.bakedFolder);
+    // First of all, so that whatever lays itself out after a resize finds the interface in its new place.
+    reshaped_ = Screen::reshaped().Subscribe(Canvas::FollowCamera);
     Screen::SetWindowSize(options.windowSize);
-    Screen::FitToWindow();
     Random::Seed(options.seed);
 }
 

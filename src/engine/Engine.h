@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -24,6 +25,9 @@ public:
 
     /// Advances the world by 1/60 s. Without focus only input is read.
     void RunFrame();
+
+private:
+    Subscription reshaped_;
 };
 
 namespace Application {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# window.sh PROGRAM: under a real X server, a real click reaches a widget, also after a resize.
+# window.sh PROGRAM: under a real X server, a real click reaches a widget, also after a resize, and a widened window
+# is filled at once.
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 width=1000 height=800
@@ -45,6 +46,11 @@ click_away 30 30
 xdotool windowsize "$window" 640 700
 click_away 620 510
 shows 620 540 000000
+
+# Back within 16:9 to 21:9, the picture fills the window from edge to edge.
+xdotool windowsize "$window" 1000 430
+click_away 980 20
+shows 2 215 0000ff
 
 kill -TERM $game
 wait $game

@@ -88,6 +88,25 @@ TEST(TankoLevelTest, TheFinalBossCountsAsALevelOfItsOwn) {
     EXPECT_TRUE(GameData::IsReachTankLimit());
 }
 
+using TankoLevelFileTest = AppTest;
+
+TEST_F(TankoLevelFileTest, UnlockConditionsAreReadAgainForTheListedSlotsFromTheFolderOfTheModesName) {
+    StartEmpty();
+    Tanko::GameManager::gameplayMode = GamePlayMode::Adventure;
+    Tanko::LevelData level(1, 2);
+    level.unlockCondition[1].reset();
+    level.unlockCondition[3] = "kept";  // A slot that the level leaves empty.
+    level.ResetUnlockCondition(1, 2);
+    EXPECT_EQ(level.unlockCondition[1], "MediumGuppy");
+    EXPECT_EQ(level.unlockCondition[3], "kept");
+
+    // Time mode plays the Collect levels, but has no folder of its own.
+    Tanko::GameManager::gameplayMode = GamePlayMode::Time;
+    EXPECT_NO_THROW(Tanko::LevelData(1, 2));
+    EXPECT_THAT([&] { level.ResetUnlockCondition(1, 2); },
+                ThrowsMessage<engine::ContentError>(HasSubstr("_Tanko/Levels/Time/Tank_1/lv2")));
+}
+
 TEST(XmlTest, OnlyAnElementsOwnChildrenAndAttributesCanBeRead) {
     const XmlElement element = XmlElement::Parse(R"(<a x="1" y="2"><b/></a>)", "Some/lv1", "a");
     EXPECT_EQ(element.Attribute(1).Text(), "2");

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/GameConfig.h"
+#include "data/NewerCopy.h"
 #include "data/gulpa/PlayerData.h"
 #include "data/tanko/Converters.h"
 #include "platform/records/Archive.h"
@@ -154,6 +155,26 @@ TEST(RecordsTest, TheConfigurationIsClampedOrDroppedWhole) {
         Json broken = node;
         broken.merge_patch(Json::parse(patch));
         EXPECT_THROW(GameConfig::FromCloudNode(broken.dump()), RecordError) << patch;
+    }
+}
+
+TEST(NewerCopyTest, AStampFarAheadOfTheClockDoesNotWinByItOverOneThatIsNot) {
+    const Ticks now = Clock::Now(), soon = now + ticksPerHour, ahead = now + 2 * ticksPerDay, later = ahead + 1;
+    struct Case {
+        Ticks candidate, inUse;
+        bool isNewer;
+    };
+    for (const auto [candidate, inUse, isNewer] : {Case{now, 0, true},
+                                                   {ahead, 0, true},
+                                                   {0, ahead, false},
+                                                   {soon, now, true},
+                                                   {now, soon, false},
+                                                   {now, now, false},
+                                                   {ahead, now, false},
+                                                   {now, ahead, true},
+                                                   {later, ahead, true},
+                                                   {ahead, later, false}}) {
+        EXPECT_EQ(IsNewerCopy(candidate, inUse, "A copy"), isNewer) << candidate - now << " over " << inUse - now;
     }
 }
 

@@ -1,9 +1,12 @@
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "engine/core/Random.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/GlyphAtlas.h"
+#include "engine/render/PageFile.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -82,6 +85,13 @@ TEST_F(Drawing, SortsByLayerThenOrderThenChildOverParent) {
     EXPECT_TRUE(Shows(picture, midX, midY, green));
     EXPECT_TRUE(Shows(picture, midX + 108, midY, blue));
     EXPECT_TRUE(Shows(picture, midX + 216, midY, red));
+
+    // What taps go by agrees with the picture.
+    const auto over = [](std::string_view front, std::string_view back) {
+        return DrawnOver(*Scenes::Find(front), *Scenes::Find(back));
+    };
+    EXPECT_TRUE(over("A", "B") && over("C", "D") && over("F", "E") && over("B", "D"));
+    EXPECT_FALSE(over("B", "A") || over("D", "C") || over("E", "F") || over("D", "B"));
 }
 
 TEST_F(Drawing, ACrowdSharesBatchesAndWidgetsStillStackInOrder) {
@@ -151,7 +161,7 @@ TEST_F(Drawing, APaletteSwapsInTheTwinsThatExist) {
 TEST_F(Drawing, FineStripesAverageOutWhenSmallAndComeBackWhenLarge) {
     Picture stripes{8, 8};
     for (int pixel = 0; pixel < 64; ++pixel) stripes.bytes.insert(stripes.bytes.end(), 4, pixel % 2 * 255);
-    stripes.SavePng(studio.path() / "Art/Red.0.png");
+    stripes.SavePage(studio.path() / "Art/Red.0.page");
     Show(R"({"name": "Stripes", "SpriteRenderer": "Art/Red"})");
     for (const float pixelsWide : {2.0F, 72.0F, 1.7F}) {
         Scenes::Find("Stripes")->SetLocalScale(pixelsWide / 54);
@@ -261,6 +271,52 @@ TEST_F(Drawing, ASceneStartsWholeButPlayGoesOnWhileANewPageIsRead) {
         arrived = Shows(window.Read(), newcomerX, midY, green);
     }
     EXPECT_TRUE(arrived);
+}
+
+TEST_F(Drawing, PagesOfTheSceneBeforeStayForTheNextToUseAgain) {
+    Show(R"({"name": "Fish", "SpriteRenderer": "Art/Red"})");
+    studio.Write("scenes/Empty.json", R"({"Scene": {}, "children": [{"name": "Camera", "Camera": {}}]})");
+    session().Capture();  // for the window that draws
+    Renderer window{Textures::Waiting::AtSceneStart};
+    Scenes::Load("Test");
+    session().Frames(10);
+    window.Draw();
+    ASSERT_TRUE(Shows(window.Read(), midX, midY, red));
+
+    std::filesystem::remove(studio.path() / "Art/Red.0.page");  // Reading it again would fail.
+    for (const char* scene : {"Empty", "Test"}) {
+        Scenes::Load(scene);
+        session().Frames(10);
+        window.Draw();
+    }
+    EXPECT_TRUE(Shows(window.Read(), midX, midY, red));
+}
+
+TEST(PageFile, HoldsPremultipliedColoursAveragedOverSquaresThatMayRunPastTheEdge) {
+    const playtest::TemporaryFolder folder;
+    const std::string file = (folder.path() / "A.0.page").string();
+    // Opaque red, half-clear blue, opaque green; below them, clear.
+    const std::vector<std::uint8_t> straight{255, 0, 0, 255, 0, 0, 255, 128, 0, 255, 0, 255,
+                                             0,   0, 0, 0,   0, 0, 0,   0,   0, 0,   0, 0};
+    ASSERT_TRUE(PageFile::Write(file, 3, 2, straight));
+    const std::pair<int, std::vector<std::uint8_t>> cases[] = {
+        {1, {255, 0, 0, 255, 0, 0, 128, 128, 0, 255, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {2, {64, 0, 32, 96, 0, 64, 0, 64}},
+        {4, {16, 16, 8, 40}},
+    };
+    for (const auto& [reduction, bytes] : cases) {
+        const PageFile::Level level = PageFile::Read(file, reduction);
+        EXPECT_EQ(level.width, (3 + reduction - 1) / reduction) << reduction;
+        EXPECT_EQ(level.height, (2 + reduction - 1) / reduction) << reduction;
+        EXPECT_EQ(level.bytes, bytes) << reduction;
+    }
+
+    EXPECT_FALSE(PageFile::Write(file + "x", 3, 1, straight)) << "the size does not fit the bytes";
+    EXPECT_TRUE(PageFile::Read(file, 3).bytes.empty());
+    EXPECT_TRUE(PageFile::Read(file, 8).bytes.empty());
+    EXPECT_TRUE(PageFile::Read((folder.path() / "B.0.page").string(), 1).bytes.empty());
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1);
+    EXPECT_TRUE(PageFile::Read(file, 4).bytes.empty()) << "cut short";
 }
 
 }  // namespace

@@ -108,6 +108,48 @@ TEST_F(Lifetimes, ReparentingAppendsKeepsTheWorldPoseAndIsSafeDuringAWalk) {
     EXPECT_EQ(moved.worldScale(), Vec2(1, 1));
 }
 
+TEST_F(Lifetimes, AKeptWorldPoseFollowsEveryChangeAboveIt) {
+    Show(R"({"name": "a", "position": [1, 2], "children": [{"name": "b", "rotation": 30, "children": [{"name": "c",
+             "position": [3, 0]}]}]}, {"name": "d", "position": [-4, 0], "scale": [-1, 1]})");
+    Object& a = Named("a");
+    Object& b = Named("b");
+    const Object& c = Named("c");
+    const auto expectPose = [&](const char* after) {
+        Pose pose = c.localPose();
+        float rotation = c.localRotation();
+        for (Ref<Object> above = c.parent(); above; above = above->parent()) {
+            pose = above->localPose() * pose;
+            rotation = rotation * Sign(above->localPose().determinant()) + above->localRotation();
+        }
+        EXPECT_NEAR(Distance(c.position(), pose.origin), 0, 1e-4) << after;
+        EXPECT_NEAR(Distance(c.worldPose().x, pose.x), 0, 1e-5) << after;
+        EXPECT_NEAR(c.rotation(), rotation, 1e-3) << after;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"a moved",
+         [&] {
+             a.SetPosition({7, -1});
+         }},
+        {"a scaled",
+         [&] {
+             a.SetLocalScale({2, 0.5F});
+         }},
+        {"a turned", [&] { a.SetLocalRotation(-45); }},
+        {"b anchored",
+         [&] {
+             b.SetAnchoredPosition({0, 5});
+         }},
+        {"b put under a mirror", [&] { b.SetParent(Named("d"), false); }},
+        {"d turned", [&] { Named("d").SetRotation(90); }},
+        {"b put at the top", [&] { b.SetParent({}, false); }},
+    };
+    for (const auto& [after, change] : changes) {
+        expectPose("before anything");
+        change();
+        expectPose(after);
+    }
+}
+
 TEST_F(Lifetimes, AnExceptionIsLoggedWithItsPathAndEndsOnlyThatCall) {
     Show(R"({"name": "top", "children": [{"name": "a", "Probe": {}}]}, {"name": "b", "Probe": {}})");
     Probe::watched = "frame late";

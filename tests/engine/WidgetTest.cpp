@@ -1,6 +1,7 @@
 #include "engine/Probe.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Rect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
@@ -135,6 +136,42 @@ TEST_F(WideWindow, AFingerThatWentDownBesideThePictureTouchesNothing) {
     EXPECT_EQ(Journal(), "");
     session().Tap({800, 270});
     EXPECT_EQ(Journal(), "in down out");
+}
+
+TEST_F(WideWindow, AResizeLaysThePictureOutAgainAtOnceAndTouchFollows) {
+    options.windowSize = {1600, 720};
+    Show("", R"json({"name": "Water", "Rect": {"anchor": "fill"}, "Image": {"color": "#0000ff"}},
+                    {"name": "Corner", "Rect": {"anchor": "top-right", "size": [100, 100]}, "Probe": {},
+                     "PointerEvents": {"onDown": "_Note(down)"}})json");
+    const Rect& corner = *Named("Corner").rect();
+    // Letterboxed above and below, 21:9, letterboxed beside, 16:9, and back to the first shape.
+    const std::vector<std::pair<Vec2, Vec2>> windowsAndPictures{{{1000, 700}, {1000, 563}},
+                                                                {{2560, 1080}, {2560, 1080}},
+                                                                {{3000, 1080}, {2560, 1080}},
+                                                                {{1280, 720}, {1280, 720}},
+                                                                {{1600, 720}, {1600, 720}}};
+    for (const auto& [window, picture] : windowsAndPictures) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        Screen::SetWindowSize(window);
+        EXPECT_EQ(Screen::size(), picture);
+        EXPECT_NEAR(Named("Canvas").rect()->size().x, Canvas::height * picture.x / picture.y, 3);
+        const Vec2 cornerPixel = session().PixelOf(corner.worldCorners()[2]);
+        EXPECT_NEAR(cornerPixel.x, (window.x + picture.x) / 2, 1);
+        EXPECT_NEAR(cornerPixel.y, (window.y - picture.y) / 2, 1);
+
+        const Picture shown = session().Capture();
+        const auto lit = [&](float x) { return shown.At(ToInt(x), ToInt(window.y / 2)).b > 0.9F; };
+        const float left = (window.x - picture.x) / 2;
+        EXPECT_TRUE(lit(left) && lit(left + picture.x - 1));
+        if (left >= 1) {
+            EXPECT_FALSE(lit(left - 1) || lit(left + picture.x));
+        }
+
+        session().Tap(cornerPixel + Vec2(-10, 10));
+        EXPECT_EQ(Journal(), "down");
+        session().Tap(cornerPixel + Vec2(-110, 10));
+        EXPECT_EQ(Journal(), "");
+    }
 }
 
 }  // namespace

@@ -148,7 +148,8 @@ class Bosses : public Creatures, public testing::WithParamInterface<FishName> {}
 
 TEST_P(Bosses, AMineAPufferAndABiteAfterPoisonBeatIt) {
     MeetBoss(GetParam());
-    EXPECT_EQ(boss->fishName, GetParam());
+    const bool hasItsOwn = GetParam() != FishName::BossFish;
+    EXPECT_EQ(boss->fishName, hasItsOwn ? GetParam() : FishName::Barracuda) << "others come as the general one";
     EXPECT_TRUE(screen().bossHp->running());
     EXPECT_EQ(boss->BeEaten(player().fishBody), FishController::notEaten) << "no oyster may take it";
     AddMine(boss->position());

@@ -134,6 +134,24 @@ TEST_F(GulpaMenusTest, TheMapStartsAnOpenLevelOnlyAfterContinueAndKeepsTheChoice
     EXPECT_FALSE(map().controlTypeHint->active());
 }
 
+TEST_F(GulpaMenusTest, WhileAStageLoadsItsBarNeverStandsStillAndEndsFull) {
+    StartToMenu();
+    OpenMap(1);
+    session().Press("GoToMapButton_Click");
+    EXPECT_TRUE(Shows("Stage 1: Small Fish Small Pond"));
+    const engine::Object& glint = *map().loadingSlider->object().Find("Sheen");
+    auto lastLook = std::pair(glint.anchoredPosition().x, map().loadingSlider->value());
+    int looks = 0;
+    for (; !Shows("Continue"); ++looks) {
+        ASSERT_LT(looks, 40) << "the stage took more than 10 s to load";
+        session().Run(0.25F);
+        const auto look = std::pair(glint.anchoredPosition().x, map().loadingSlider->value());
+        EXPECT_NE(look, std::exchange(lastLook, look)) << "still at " << looks * 0.25F << " s";
+    }
+    EXPECT_GT(looks, 10);
+    EXPECT_EQ(map().loadingSlider->value(), 1);
+}
+
 TEST_F(GulpaMenusTest, ABossChallengeIsMarkedAndBriefedInTwoParts) {
     StartToMenu();
     OpenMap(18);

@@ -4,9 +4,13 @@
 #include "data/gulpa/GameManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Rect.h"
 #include "gulpa/StageTest.h"
 #include "gulpa/stage/AutoDestroyGameObject.h"
 #include "gulpa/stage/BgScaler.h"
+#include "gulpa/stage/CameraController.h"
+#include "gulpa/stage/GamepadController.h"
 #include "shell/GameMergeManager.h"
 
 namespace Gulpa {
@@ -230,6 +234,49 @@ TEST_F(StageScreen, TheSeaCoversTheScreenAndHoldsFewerFishOnlyWhereBothAreNarrow
         for (int call = 0; call < 2; ++call) sea.Get<BgScaler>()->SetScaleValue(1.2F);
         EXPECT_NEAR(sea.localScale().x, 1.2F * cover, 1e-4F);
         EXPECT_NEAR(Stage().bgScaleOffset, offset, 1e-4F);
+    }
+}
+
+TEST_F(StageScreen, AfterAResizeTheSeaStillCoversAllThatTheCameraCanShow) {
+    options.windowSize = {1920, 1080};
+    OpenEmptySea();
+    engine::Object& sea = *screen().background;
+    engine::Object& plant = sea.Child(0, 0);
+    const float plantSize = plant.localScale().x * sea.localScale().x;
+    for (const engine::Vec2& window : {engine::Vec2(2560, 1080), {1280, 720}, {2560, 1080}}) {
+        SCOPED_TRACE(window.x);
+        engine::Screen::SetWindowSize(window);
+        session().Frames(1);
+        const engine::Vec2 half = engine::Camera::main()->view().extents();
+        const engine::Bounds water = sea.Get<engine::BoxCollider>()->bounds();
+        const CameraController& camera = *Stage().myCamera;
+        EXPECT_NEAR(Stage().screen_maxX, half.x, 1e-3F);
+        EXPECT_LE(camera.minX, camera.maxX);
+        EXPECT_GE(camera.minX - half.x, water.min.x - 1e-3F);
+        EXPECT_LE(camera.maxX + half.x, water.max.x + 1e-3F);
+        EXPECT_LE(camera.maxY + half.y, water.max.y + 1e-3F);
+        EXPECT_NEAR(plant.localScale().x * sea.localScale().x, plantSize, 1e-4F);
+    }
+}
+
+TEST_F(StageScreen, TheSteeringPadAndTheHudDrawOverWhatSwimsBeneathThem) {
+    OpenEmptySea();
+    engine::Object& hud = Stage().object();
+    const std::vector<engine::Ref<engine::Object>> parts{Stage().gamePad->joystick, hud.Find("Lives"),
+                                                         hud.Find("Running/Place1"), hud.Find("MenuButton")};
+    for (const auto& part : parts) {
+        SCOPED_TRACE(part->name);
+        const engine::Bounds box = part->rect()->worldBounds();
+        const engine::Vec2 at = (box.min + box.max) / 2.0F;
+        engine::Instantiate(engine::Template::Load("_Gulpa/Templates/Items/StarBubble"), at);
+        AddStillFish(FishName::ButterflyFish, 1, at);
+        const engine::Vec2 pixel = playtest::Session::PixelOf(at);
+        const auto shown = [&] { return session().Capture().At(engine::ToInt(pixel.x), engine::ToInt(pixel.y)); };
+        const engine::Color withPart = shown();
+        part->SetActive(false);
+        // Were the fish or the star drawn over the part, the part could not change what is seen there.
+        EXPECT_NE(shown(), withPart);
+        part->SetActive(true);
     }
 }
 

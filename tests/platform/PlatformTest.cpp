@@ -9,6 +9,7 @@
 #include "platform/cloud/Cloud.h"
 #include "platform/files/Files.h"
 #include "playtest/TemporaryFolder.h"
+#include "support/CloudRows.h"
 
 using namespace platform;
 
@@ -100,6 +101,42 @@ TEST_F(PlatformTest, TheEmbeddedCloudFinishesItsWritesInOrderBeforeItCloses) {
     EXPECT_TRUE(read.empty());
     engine::MainThread::RunPosted();
     EXPECT_THAT(read, testing::ElementsAre(R"({"name":"A","n":5})", "\"A\"", "null", "null"));
+}
+
+TEST_F(PlatformTest, TheEmbeddedCloudIsPrivateAndWritesOverARowThatItCannotRead) {
+    const auto ignore = [](const CloudAnswer&) {};
+    const auto read = [](const char* node) {
+        std::string text;
+        cloud().Read(node, [&](const CloudAnswer& answer) { text = answer.ok() ? answer.text : "failed"; });
+        engine::MainThread::RunPosted();
+        return text;
+    };
+    const auto mode = [&] { return std::filesystem::status(data.path() / "cloud.sqlite").permissions(); };
+    using enum std::filesystem::perms;
+    cloud().Write("users/a", R"({"n":1})", ignore);
+    EXPECT_EQ(mode(), owner_read | owner_write);
+
+    for (const char* damaged : {"{garbage", "[1,2]", "\"text\""}) {
+        SCOPED_TRACE(damaged);
+        platform.reset();
+        DamageCloudRow(data.path(), "users/a", damaged);
+        std::filesystem::permissions(data.path() / "cloud.sqlite", group_read | others_read,
+                                     std::filesystem::perm_options::add);
+        Restart();
+        EXPECT_EQ(read("users/a"), damaged);
+        EXPECT_EQ(read("users/a/n"), "null");
+        cloud().Write("users/a/n", "2", ignore);
+        EXPECT_EQ(read("users/a"), R"({"n":2})");
+        EXPECT_EQ(mode(), owner_read | owner_write);
+    }
+}
+
+TEST_F(PlatformTest, TheEmbeddedCloudWordsItsFailuresForAPlayer) {
+    std::filesystem::create_directory(data.path() / "cloud.sqlite");
+    std::string said;
+    cloud().Initialize([&](const CloudAnswer& answer) { said = answer.text; });
+    engine::MainThread::RunPosted();
+    EXPECT_EQ(said, "the saves' store on this device could not be used");
 }
 
 }  // namespace

@@ -7,10 +7,17 @@
 
 #include "data/gulpa/GameData.h"
 #include "data/gulpa/GameManager.h"
+#include "data/tanko/GameData.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Time.h"
+#include "platform/Clock.h"
 #include "platform/files/Files.h"
 #include "shell/cloud/GeoCountryController.h"
 #include "support/AppTest.h"
+#include "support/LogWatch.h"
+#include "support/SelfSignedCertificate.h"
+#include "tanko/level/GamePlayController.h"
+#include "tanko/level/hud/InstructionsPanel.h"
 
 using namespace platform;
 using namespace std::chrono_literals;
@@ -30,6 +37,8 @@ public:
     /// When set, it answers every request whose path starts with `brokenPath`.
     std::function<void(httplib::Response&)> broken;
     std::string brokenPath;
+    /// While set, reads of the players' records wait.
+    std::atomic<bool> holdsRecords = false;
 
     Server() {
         server_.Post("/signIn", Guarded([this](const auto&) {
@@ -46,10 +55,15 @@ public:
                                      {"refresh_token", "secret+r&"},
                                      {"expires_in", lifetime}};
                      }));
-        server_.Get(R"(/db(.*)\.json)",
-                    Guarded([this](const auto& request) { return tree.value(Node(request), json()); }));
-        server_.Put(R"(/db(.*)\.json)",
-                    Guarded([this](const auto& request) { return tree[Node(request)] = json::parse(request.body); }));
+        server_.Get(R"(/db(.*)\.json)", [this, read = Guarded([this](const auto& request) {
+                                                   return tree.value(Node(request), json());
+                                               })](const httplib::Request& request, httplib::Response& response) {
+            while (holdsRecords && request.path.starts_with("/db/users")) std::this_thread::sleep_for(1ms);
+            read(request, response);
+        });
+        server_.Put(R"(/db(.*)\.json)", Guarded([this](const auto& request) {
+                        return Slot(tree, Node(request)) = json::parse(request.body);
+                    }));
         server_.Get("/country", Guarded([](const auto&) {
                         return json{{"status", "success"}, {"countryCode", "NZ"}};
                     }));
@@ -76,6 +90,14 @@ public:
 
 private:
     static json::json_pointer Node(const httplib::Request& request) { return json::json_pointer(request.matches[1]); }
+
+    /// As in a JSON-tree database, a write below a value that is not an object replaces that value.
+    static json& Slot(json& tree, const json::json_pointer& node) {
+        if (node.empty()) return tree;
+        json& parent = Slot(tree, node.parent_pointer());
+        if (!parent.is_object()) parent = json::object();
+        return parent[node.back()];
+    }
 
     httplib::Server::Handler Guarded(std::function<json(const httplib::Request&)> answer) {
         return [this, answer](const httplib::Request& request, httplib::Response& response) {
@@ -158,63 +180,171 @@ TEST_F(RemoteCloudTest, ExpiredTokensAreRenewedAndARefusedAccountIsDropped) {
 }
 
 TEST_F(RemoteCloudTest, RefusalsGarbageAndDelaysFailWithoutQuotingAToken) {
+    const LogWatch log;
     for (const char* garbage :
          {"", "<html>secret", "[]", R"({"localId":"../x","idToken":"secret","refreshToken":"secret"})"}) {
         server.Break("/signIn", [=](auto& response) { response.set_content(garbage, "text/plain"); });
         const CloudAnswer answer = SignIn();
         EXPECT_FALSE(answer.ok() || cloud->currentUser() || answer.text.find("secret") != answer.text.npos) << garbage;
     }
+    EXPECT_EQ(log.Count("secret"), 0);
     server.Break("", nullptr);
     SignIn();
     server.Break("/db", [](auto& response) { response.status = 403; });
-    EXPECT_EQ(Read().text, "HTTP 403");
+    EXPECT_EQ(Read().text, "the server refused access (HTTP 403)");
     server.Break("/db", [](auto& response) { response.set_content(std::string(5 << 20, ' '), "text/plain"); });
-    EXPECT_FALSE(Read().ok());
+    EXPECT_EQ(Read().text, "the answer was too large");
 
     cloud = MakeRemoteCloud(server.services(), 100ms);
     Ask(&Cloud::Initialize);
     server.Break("/", [](auto&) { std::this_thread::sleep_for(500ms); });
-    EXPECT_EQ(Read().text, "Timeout was reached");
+    EXPECT_EQ(Read().text, "no answer in time");
+    EXPECT_EQ(log.Count("Timeout was reached"), 1);
 }
 
 TEST(HttpTest, PlainHttpIsOnlyForLoopback) {
     for (const char* url : {"http://127.0.0.1.example.com/", "http://127.0.0.1@example.com/", "file:///etc/passwd"}) {
-        EXPECT_EQ(Http::Send({.url = url}, false).error, "Unsupported protocol") << url;
+        EXPECT_EQ(Http::Send({.url = url}, false).error, "the server's address is not allowed") << url;
     }
 }
 
-using HostedAppTest = AppTest;
+/// The app on a hosted cloud, which the loopback server stands in for.
+class HostedAppTest : public AppTest {
+protected:
+    HostedAppTest() {
+        Serve(server.services());
+        server.Change([&] {
+            server.tree["ConfigGame"] = json::parse(Files::ReadPath(options.contentFolder + "/cloud/ConfigGame.json"));
+        });
+    }
+
+    void Serve(const Services& urls) {
+        data.Write("services.json", json{{"signInUrl", urls.signInUrl},
+                                         {"refreshUrl", urls.refreshUrl},
+                                         {"databaseUrl", urls.databaseUrl},
+                                         {"countryUrl", urls.countryUrl}}
+                                        .dump());
+    }
+
+    bool RunUntil(const std::function<bool()>& done) {
+        return PumpUntil(done, [&] { session().Frames(1); });
+    }
+    static bool InGulpasMenu() { return engine::Scenes::current().starts_with("Gulpa_") && InAMenu(); }
+    static bool InAMenu() { return engine::Scenes::current().find("MainMenu") != std::string::npos; }
+    static int unlockedLevel() { return Gulpa::GameData::playerData->newGameMode->unlockedLevel; }
+
+    json Stored(const char* node) {
+        const std::scoped_lock lock(server.mutex);
+        const json::json_pointer pointer(node);
+        return server.tree.contains(pointer) ? server.tree.at(pointer) : json();
+    }
+
+    /// Starts to a menu, reaches the level and saves it in the cloud.
+    void SaveLevel(int level) {
+        Start();
+        ASSERT_TRUE(RunUntil(InGulpasMenu));
+        Gulpa::GameData::GoToLevel(level);
+        Gulpa::GameData::SavePlayerData();
+        ASSERT_TRUE(RunUntil([&] { return Stored("/users/u1/playerData/newGameMode/unlockedLevel") == level; }));
+    }
+
+    Server server;
+};
 
 TEST_F(HostedAppTest, StartsSavesAndLooksUpTheCountryOnceAsked) {
-    Server server;
-    const Services urls = server.services();
-    data.Write("services.json", json{{"signInUrl", urls.signInUrl},
-                                     {"refreshUrl", urls.refreshUrl},
-                                     {"databaseUrl", urls.databaseUrl},
-                                     {"countryUrl", urls.countryUrl}}
-                                    .dump());
-    server.Change([&] {
-        server.tree["ConfigGame"] = json::parse(Files::ReadPath(options.contentFolder + "/cloud/ConfigGame.json"));
-    });
-    const auto frame = [&] { session().Frames(1); };
-    const auto stored = [&](const char* node) {
-        const std::scoped_lock lock(server.mutex);
-        return server.tree.value(json::json_pointer(node), json());
-    };
     server.Break("/signIn", [](auto& response) { response.status = 500; });
     Start();
-    ASSERT_TRUE(PumpUntil([&] { return session().ShowsText("Error: HTTP 500"); }, frame));
+    ASSERT_TRUE(RunUntil([&] { return session().ShowsText("Error: the server failed (HTTP 500)"); }));
     server.Break("", nullptr);
     session().Press("Retry");
-    ASSERT_TRUE(PumpUntil([] { return engine::Scenes::current() == "Gulpa_TempMainMenu"; }, frame));
+    ASSERT_TRUE(RunUntil([] { return engine::Scenes::current() == "Gulpa_TempMainMenu"; }));
 
     Gulpa::GameData::GoToLevel(4);
     Gulpa::GameData::SavePlayerData();
-    EXPECT_TRUE(PumpUntil([&] { return stored("/users/u1/playerData/newGameMode/unlockedLevel") == 4; }, frame));
-    EXPECT_EQ(stored("/users/u1/nation"), "");
+    EXPECT_TRUE(RunUntil([&] { return Stored("/users/u1/playerData/newGameMode/unlockedLevel") == 4; }));
+    EXPECT_EQ(Stored("/users/u1/nation"), "");
     Gulpa::GameManager::geoCountryController->_GetCountryInfo();
-    EXPECT_TRUE(PumpUntil([&] { return stored("/users/u1/nation") == "NZ"; }, frame));
+    EXPECT_TRUE(RunUntil([&] { return Stored("/users/u1/nation") == "NZ"; }));
     Kill();
+}
+
+TEST_F(HostedAppTest, ARecordThatIsUnreadableOrFarAheadGivesWayToTheSaveFile) {
+    constexpr int secondsToWait = 10;
+    const auto ahead = Clock::Now() + 3652 * ticksPerDay;
+    const std::vector<std::string> records{
+        "{garbage", "[1,2]", R"({"playerData":{"foodBank":"lots"}})",
+        json{{"playerData", {{"lastModified", ahead}}}, {"tankoData", {{"lastModified", ahead}}}}.dump()};
+    SaveLevel(14);
+    for (const std::string& record : records) {
+        SCOPED_TRACE(record);
+        Kill();
+        const bool isJson = json::accept(record);
+        server.Change([&] { server.tree["users"]["u1"] = isJson ? json::parse(record) : json(); });
+        if (!isJson)
+            server.Break("/db/users/u1.json", [=](auto& response) { response.set_content(record, "text/plain"); });
+        Start();
+        ASSERT_TRUE(RunUntil(InGulpasMenu));
+        EXPECT_LT(session().frame(), secondsToWait * 60);
+        EXPECT_EQ(unlockedLevel(), 14);
+        server.Break("", nullptr);
+        Gulpa::GameData::SavePlayerData();
+        EXPECT_TRUE(RunUntil([&] { return Stored("/users/u1/playerData/newGameMode/unlockedLevel") == 14; }));
+    }
+    for (const auto& [kept, record] : {std::pair("", records[0]), {"2", records[1]}, {"3", records[2]}}) {
+        EXPECT_EQ(Files::Read("/CloudRecord.json.unreadable" + std::string(kept)), record);
+    }
+    Kill();
+}
+
+TEST_F(HostedAppTest, AnAnswerFifteenSecondsLateReachesAWaitingMenu) {
+    SaveLevel(14);
+    Kill();
+    std::filesystem::remove(data.path() / "PlayerData.gdn");
+    server.holdsRecords = true;
+    Start();
+    ASSERT_TRUE(RunUntil(InGulpasMenu));
+    EXPECT_EQ(unlockedLevel(), 1);
+    session().Run(15 - static_cast<float>(session().frame()) * engine::Time::realDelta());
+    server.holdsRecords = false;
+    ASSERT_TRUE(RunUntil([&] { return unlockedLevel() == 14 && session().ShowsText("Play Tanko"); }));
+    Kill();
+}
+
+TEST_F(HostedAppTest, AnAccountThatCanNoLongerBeRenewedIsReplacedWhenAFailedSaveIsTriedAgain) {
+    Start();
+    ASSERT_TRUE(RunUntil(InGulpasMenu));
+    Tanko::GameData::ChangeGameplayMode(Tanko::GamePlayMode::Adventure);
+    Tanko::GameData::ChangeCurrentTankLevel(1, 1);
+    session().LoadScene("Tanko_GamePlay_Original");
+    engine::Scenes::FindFirst<Tanko::InstructionsPanel>()->_Close();
+    session().Run(1);
+
+    server.Change([&] { server.goodToken = "secret-2"; });
+    server.Break("/refresh", [](auto& response) { response.status = 400; });
+    Tanko::GamePlayController::Instance->Win();
+    ASSERT_TRUE(RunUntil([&] { return session().ShowsText("Not saved"); }));
+    EXPECT_FALSE(platform::cloud().currentUser());
+    session().Press("Try again");
+    EXPECT_TRUE(RunUntil([&] { return Stored("/users/u2/tankoData/playerData/currentLevel") == 2; }));
+    EXPECT_TRUE(RunUntil([&] { return !session().ShowsText("Not saved"); }));
+    EXPECT_EQ(platform::cloud().currentUser().value().id, "u2");
+    Kill();
+}
+
+TEST_F(HostedAppTest, ACertificateThatCannotBeCheckedIsToldInPlainWords) {
+    playtest::TemporaryFolder keys;
+    httplib::SSLServer secure(keys.Write("certificate.pem", selfSignedCertificate).c_str(),
+                              keys.Write("key.pem", selfSignedKey).c_str());
+    const std::string url = "https://127.0.0.1:" + std::to_string(secure.bind_to_any_port("127.0.0.1"));
+    std::thread serving([&] { secure.listen_after_bind(); });
+    Serve({url + "/signIn", url + "/refresh", url + "/db"});
+    LogWatch log;
+    Start();
+    EXPECT_TRUE(RunUntil([&] { return session().ShowsText("Error: the server's certificate could not be checked"); }));
+    EXPECT_GE(log.Count("SSL peer certificate"), 1);
+    Kill();
+    secure.stop();
+    serving.join();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
 #include "gulpa/StageTest.h"
+#include "gulpa/stage/GamepadController.h"
 #include "tanko/TankTest.h"
 
 namespace {
@@ -27,14 +28,14 @@ private:
 
 engine::Ref<TapClock> StartTapClock() { return engine::Object::Create("TapClock").Add<TapClock>(); }
 
-/// At most four taps in any second, and none before a reaction time has passed.
-void ExpectAPersonsPace(const std::vector<long>& downs, std::size_t fewest) {
+/// At most four taps, or turns of a thumb, in any second, and none before a reaction time has passed.
+void ExpectAPersonsPace(const std::vector<long>& frames, std::size_t fewest, std::string_view what = "tap") {
     constexpr long framesPerSecond = 60, reactionFrames = 15;
-    constexpr std::size_t tapsPerSecond = 4;
-    ASSERT_GE(downs.size(), fewest);
-    EXPECT_GE(downs.front(), reactionFrames);
-    for (std::size_t i = tapsPerSecond; i < downs.size(); ++i) {
-        EXPECT_GE(downs[i] - downs[i - tapsPerSecond], framesPerSecond) << "tap " << i << " at frame " << downs[i];
+    constexpr std::size_t perSecond = 4;
+    ASSERT_GE(frames.size(), fewest) << what;
+    EXPECT_GE(frames.front(), reactionFrames) << what;
+    for (std::size_t i = perSecond; i < frames.size(); ++i) {
+        EXPECT_GE(frames[i] - frames[i - perSecond], framesPerSecond) << what << " " << i << " at frame " << frames[i];
     }
 }
 
@@ -66,14 +67,44 @@ TEST_F(AutomaticTankoPlayer, TapsAtAPersonsPaceWhenThereIsMoreToDoThanItCan) {
 namespace Gulpa {
 namespace {
 
+/// Notes the frames, counted from its own first one, in which a thumb on the steering pad moved its knob.
+class TurnClock : public engine::Component {
+public:
+    std::vector<long> turns;
+
+    static void Describe(engine::Schema<TurnClock>& /*schema*/) {}
+
+protected:
+    void OnFrame() override {
+        // The knob keeps its place in the world, while the pad follows the camera: its place on the pad may wobble.
+        constexpr float wobble = 0.5F;
+        // Letting go of the pad is no turn.
+        const engine::Vec2 knob = Stage().gamePad->joystick->localPosition();
+        if (!Stage().gamePad->isOnDrag) {
+            last_ = knob;
+        } else if (engine::Distance(knob, last_) > wobble) {
+            turns.push_back(frame_);
+            last_ = knob;
+        }
+        ++frame_;
+    }
+
+private:
+    engine::Vec2 last_{0, 0};
+    long frame_ = 0;
+};
+
 using AutomaticGulpaPlayer = StageTest;
 
-TEST_F(AutomaticGulpaPlayer, TapsAtAPersonsPaceWithEveryAbilityAtHand) {
+TEST_F(AutomaticGulpaPlayer, TapsAndSteersAtAPersonsPaceWithEveryAbilityAtHand) {
     constexpr int everyAbilityOpen = 28;
     OpenLevel(everyAbilityOpen);
-    const auto clock = StartTapClock();
+    ASSERT_EQ(Stage().controlType, ControlType::Pad);
+    const auto taps = StartTapClock();
+    const engine::Ref<TurnClock> turns = engine::Object::Create("TurnClock").Add<TurnClock>();
     session().Script("autoplay 20");
-    ExpectAPersonsPace(clock->downs, 5);
+    ExpectAPersonsPace(taps->downs, 5);
+    ExpectAPersonsPace(turns->turns, 20, "turn");
 }
 
 }  // namespace

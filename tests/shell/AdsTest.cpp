@@ -76,15 +76,27 @@ TEST_F(AdsTest, TheSecondNetworkRewardsAnyClosedVideoAndReportsADestroyedOne) {
     EXPECT_EQ(Request("wait 1"), "-");
 }
 
-TEST_F(AdsTest, TheOverlayReportsOnceAndNeverDuringAVideo) {
+TEST_F(AdsTest, TankosOverlayReportsOnceWhenItsTimeRunsOutAndGulpasNeverDuringAVideo) {
     StartWithTankoScreen();
     overlay->autoCloseDuration = 1;
     overlay->object().SetActive(true);
-    EXPECT_EQ(Request("wait 4"), "+");
+    EXPECT_EQ(Request("wait 4"), "-+");
     overlay->object().SetActive(false);
     overlay->object().SetActive(true);
     session().Run(3);
     EXPECT_EQ(std::exchange(TankoScreen::outcomes, {}), "-");
+
+    auto& screen = engine::Object::Create("Screen").Add<GulpaScreen>();
+    screen.loadingAdsPanel = Place("Shell/Gulpa/LoadingAdsPanel");
+    screen.adsErrorPanel = Place("Ui/MessageDialog");
+    auto& gulpaOverlay = *screen.loadingAdsPanel->Get<Gulpa::LoadingAdsPanel>();
+    gulpaOverlay.controller = screen;
+    gulpaOverlay.autoCloseDuration = 1;
+    screen._ShowAds(2);
+    session().Run(1.5F);
+    EXPECT_FALSE(screen.adsErrorPanel->active());
+    session().Run(2);
+    EXPECT_THAT(screen.rewards, testing::ElementsAre(2));
 }
 
 TEST_F(AdsTest, AQueuedOutcomeIsDroppedWithItsScreen) {

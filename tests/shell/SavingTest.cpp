@@ -100,6 +100,16 @@ TEST_F(SavingTest, AnOfflineSaveWinsEvenAfterTheClockMovedBack) {
     EXPECT_EQ(Progress(), Both(2));
 }
 
+TEST_F(SavingTest, TankosMenuWithoutProgressStartsFromTheLocalFileAndSoKeepsItInTheNextSave) {
+    SaveBoth(4321);
+    GameMergeManager::FBDatabaseCtr->SignOutFirebase();
+    session().LoadScene("Tanko_MainMenu_Original");
+    session().WaitForText("4321", 1);
+    Tanko::GameData::SavePlayerData();
+    StartToMenu();
+    EXPECT_EQ(shells(), 4321);
+}
+
 TEST_F(SavingTest, RecordsPutIntoTheHubAreSaved) {
     Tanko::GameData::LoadPlayerData();
     EXPECT_EQ(Tanko::GameData::pocketFishData, GameMergeManager::tankoData->pocketFishData);

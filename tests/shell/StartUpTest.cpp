@@ -4,17 +4,24 @@
 #include "shell/ShellTest.h"
 #include "shell/cloud/FBDatabaseController.h"
 #include "shell/screens/NotificationPanel.h"
+#include "support/CloudRows.h"
+#include "support/Earshot.h"
+#include "support/LogWatch.h"
 #include "support/UnreliableCloud.h"
 
 using platform::CloudAnswer;
 
 namespace {
 
+constexpr platform::Ticks tenYears = 3652 * platform::ticksPerDay;
+
 using StartUpTest = ShellTest;
 
-TEST_F(StartUpTest, AFirstStartReachesGulpasMenuAtOnce) {
+TEST_F(StartUpTest, AFirstStartReachesGulpasMenuAtOnceAndInSilence) {
     data.Write("PlayerData.gd", "legacy");
+    const Earshot earshot;
     Start().WaitForScene("Gulpa_TempMainMenu", 0.5F);
+    EXPECT_THAT(earshot.names, testing::ElementsAre("_Gulpa/Sound/Music/Menu"));
     EXPECT_EQ(GameMergeManager::GetGameNameValue(), GameMergeManager::secondGameLocked);
     EXPECT_FALSE(platform::Files::Exists("/PlayerData.gd"));
 }
@@ -53,40 +60,111 @@ TEST_F(StartUpTest, ARetryWaitsForItsOwnAnswer) {
     EXPECT_EQ(Progress(), Both(7));
 }
 
-TEST_F(StartUpTest, AnUnreadableCloudRecordChangesNothingAndCanBeRetried) {
-    Start();
-    auto& cloud = UnreliableCloud::Install();
-    cloud.readAnswer =
-        CloudAnswer{.text = R"({"playerData":{"foodBank":5,"lastModified":9},"tankoData":{"playerData":[]}})"};
-    session().WaitForText("Failed to load data.", 1);
-    EXPECT_EQ(foodBank(), 0);
-    cloud.readAnswer.reset();
-    session().Script("press Retry\nuntil scene Gulpa_TempMainMenu 1");
+TEST_F(StartUpTest, ACloudRecordThatIsUnreadableOrFarAheadGivesWayToTheSaveFiles) {
+    const std::string ahead = std::to_string(platform::Clock::Now() + tenYears);
+    const std::string blankAhead =
+        R"({"playerData":{"lastModified":)" + ahead + R"(},"tankoData":{"lastModified":)" + ahead + "}}";
+    const std::vector<std::string> unreadable{"{garbage", "[1,2]", R"({"playerData":{"foodBank":"lots"}})"};
+    StartToMenu();
+    const std::string record = "users/" + platform::cloud().currentUser().value().id;
+    Gulpa::GameData::GoToLevel(14);
+    SaveBoth(14);
+
+    for (const std::string& damage : {unreadable[0], unreadable[1], unreadable[2], blankAhead}) {
+        SCOPED_TRACE(damage);
+        Kill();
+        DamageCloudRow(data.path(), record, damage);
+        LogWatch log;
+        StartToMenu();
+        EXPECT_EQ(engine::Scenes::current(), "Gulpa_MainMenu");
+        EXPECT_EQ(Gulpa::GameData::playerData->newGameMode->unlockedLevel, 14);
+        EXPECT_EQ(Progress(), Both(14));
+        SaveBoth(14);
+        DeleteLocalSaves();  // The cloud alone now holds it.
+        StartToMenu();
+        EXPECT_EQ(Gulpa::GameData::playerData->newGameMode->unlockedLevel, 14);
+        EXPECT_EQ(Progress(), Both(14));
+        SaveBoth(14);
+        if (damage == blankAhead) {
+            EXPECT_EQ(log.Count("more than a day ahead of this device's clock"), 2);
+        }
+    }
+    for (std::size_t kept = 0; kept < unreadable.size(); ++kept) {
+        const std::string number = kept == 0 ? "" : std::to_string(kept + 1);
+        EXPECT_EQ(platform::Files::Read("/CloudRecord.json.unreadable" + number), unreadable[kept]);
+    }
+    using enum std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(data.path() / "cloud.sqlite").permissions(), owner_read | owner_write);
 }
 
-TEST_F(StartUpTest, AnAnswerAfterTheTimeOutWaitsForAMainMenuAndMustStillBeNewer) {
-    for (const bool savedMeanwhile : {false, true}) {
+/// A player with progress in the cloud alone, whose cloud answers only after the start-up has given up on it.
+class LateAnswerTest : public ShellTest {
+protected:
+    UnreliableCloud& StartWithTheAnswerHeld(int progress, int level) {
         StartToMenu();
-        Gulpa::GameData::GoToLevel(5);
-        SaveBoth(7);
+        Gulpa::GameData::GoToLevel(level);
+        SaveBoth(progress);
         DeleteLocalSaves();
         Restart();
         auto& cloud = UnreliableCloud::Install();
         cloud.holdsAnswers = true;
         session().WaitForScene("Gulpa_TempMainMenu", 11);
+        EXPECT_EQ(Progress(), Both(0));
+        return cloud;
+    }
+
+    int loads = 0;
+    engine::Subscription loadResult =
+        Gulpa::GameManager::OnLoadPlayerDataResult.Subscribe([this](bool isSuccess, auto&) { loads += isSuccess; });
+};
+
+TEST_F(LateAnswerTest, AWaitingMenuShowsItAsItComes) {
+    auto& cloud = StartWithTheAnswerHeld(7, 14);
+    loads = 0;
+    session().Run(4);
+    cloud.ReleaseAnswers();  // Fifteen seconds after the start.
+    session().Frames(1);
+    EXPECT_EQ(Progress(), Both(7));
+    EXPECT_EQ(loads, 1);
+    // Level 14 opens Tanko, which the menu offers once it is built anew.
+    session().WaitForText("Play Tanko", 1);
+    EXPECT_EQ(Gulpa::GameManager::currentLevel, 14);
+}
+
+TEST_F(LateAnswerTest, EveryScreenBetweenLevelsTakesItAtOnce) {
+    // Not the fish store, which saves as it opens: that copy is the newer one.
+    for (const char* screen :
+         {"Gulpa_TempNewGameMap", "Gulpa_TempAbilityScene", "Tanko_MainMenu_Original", "Tanko_PetSelect_Original",
+          "Tanko_PocketFish_FishCollection_Original", "Tanko_PocketFish_AreaSetup_Original"}) {
+        SCOPED_TRACE(screen);
+        auto& cloud = StartWithTheAnswerHeld(7, 3);
+        session().LoadScene(screen);
+        cloud.ReleaseAnswers();
+        session().Frames(1);
+        EXPECT_EQ(Progress(), Both(7));
+        session().Run(1);
+        EXPECT_EQ(engine::Scenes::current(), screen);
+    }
+}
+
+TEST_F(LateAnswerTest, ALevelKeepsItsDataUntilItIsLeftAndANewerSaveWins) {
+    for (const bool savedMeanwhile : {false, true}) {
+        auto& cloud = StartWithTheAnswerHeld(7, 5);
+        Gulpa::GameData::LoadLevelData();
+        session().LoadScene("Gulpa_TempGameplayScene");
         cloud.ReleaseAnswers();
         session().Run(1);
         EXPECT_EQ(Progress(), Both(0));
         if (savedMeanwhile) SaveBoth(1);
 
-        session().LoadScene("Gulpa_TempMainMenu");
+        session().LoadScene("Gulpa_TempNewGameMap");
         EXPECT_EQ(Progress(), Both(savedMeanwhile ? 1 : 7));
         EXPECT_EQ(Gulpa::GameManager::currentLevel, savedMeanwhile ? 1 : 5);
         EXPECT_EQ(Gulpa::GameData::currentModeProgress, Gulpa::GameData::playerData->newGameMode);
     }
 }
 
-TEST_F(StartUpTest, TankosMenuShowsALateAnswerAndPlayGoesOnFromIt) {
+TEST_F(StartUpTest, TankosScreensShowALateAnswerAndPlayGoesOnFromIt) {
     StartToMenu();
     Tanko::GameData::ChangeGameplayMode(Tanko::GamePlayMode::Adventure);
     Tanko::GameData::ChangeCurrentTankLevel(1, 3);
@@ -99,8 +177,8 @@ TEST_F(StartUpTest, TankosMenuShowsALateAnswerAndPlayGoesOnFromIt) {
     session().LoadScene("Tanko_HallOfFame");
     cloud.holdsAnswers = false;
     cloud.ReleaseAnswers();
-    session().Run(1);
-    EXPECT_EQ(Progress(), Both(0));
+    session().Frames(1);
+    EXPECT_EQ(Progress(), Both(4321));
 
     session().Script("press _MainMenu\nuntil text 4321 1\nuntil text \"Stage 1-3\" 0");
     session().Script("press AdventureButton\npress \"Continue 1-3\"\nuntil scene Tanko_GamePlay_Original 10");
@@ -208,6 +286,16 @@ TEST_F(SignInTest, SigningInShowsFailuresAndThenLoadsBothGames) {
     session().Script("press \"Sign in\"\nuntil text \"Failed to load data.\" 1\npress Close");
     cloud.readAnswer.reset();
     session().Press("Sign in");
+    ExpectToPlayOn();
+}
+
+TEST_F(SignInTest, AFailedReadOfTheConfigurationIsShownThoughTheStartHadOne) {
+    auto& cloud = UnreliableCloud::Install();
+    cloud.configAnswer = CloudAnswer::Failure("Down");
+    session().Script("press \"Sign in\"\nuntil text \"Failed to load data.\" 1");
+    EXPECT_FALSE(InAMenu());
+    cloud.configAnswer.reset();
+    session().Press("Retry");
     ExpectToPlayOn();
 }
 

@@ -24,7 +24,7 @@ protected:
         for (int pixel = 0; pixel < page.width * page.height; ++pixel) {
             for (const std::uint32_t channel : {rgb >> 16, rgb >> 8, rgb, 0xffU}) page.bytes.push_back(channel & 0xff);
         }
-        page.SavePng(studio.path() / (name + ".0.png"));
+        page.SavePage(studio.path() / (name + ".0.page"));
     }
 
     /// Starts in a black scene with these objects and, on a canvas, these widgets: JSON tables between commas.

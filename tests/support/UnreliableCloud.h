@@ -6,11 +6,13 @@
 #include "platform/Platform.h"
 #include "platform/cloud/Cloud.h"
 
-/// Stands in front of the running app's cloud, and holds back or replaces its answers about the players' records.
+/// Stands in front of the running app's cloud, and holds back or replaces its answers about the players' records, or
+/// replaces those about the configuration.
 class UnreliableCloud : public platform::Cloud {
 public:
     bool holdsAnswers = false;
     std::optional<platform::CloudAnswer> readAnswer;
+    std::optional<platform::CloudAnswer> configAnswer;
     bool refusesWrites = false;
 
     static UnreliableCloud& Install() {
@@ -30,6 +32,9 @@ public:
     void SignOut() override { real_->SignOut(); }
 
     void Read(const std::string& node, Callback done) override {
+        if (node.starts_with("ConfigGame") && configAnswer) {
+            return real_->Read(node, [done, answer = *configAnswer](const platform::CloudAnswer&) { done(answer); });
+        }
         real_->Read(node, node.starts_with("users") ? Tampered(done, readAnswer) : done);
     }
 

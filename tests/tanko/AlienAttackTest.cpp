@@ -1,3 +1,4 @@
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/TankoPlayer.h"
 #include "tanko/AlienTest.h"
@@ -124,12 +125,17 @@ TEST_F(AlienAttackTest, TheFinalBossIsBeatenByTapsAndTheEndingPlaysUntouchedAlso
     EXPECT_EQ(rescued, std::ssize(FindAll<FinalBossFish>()));
     Press("Continue");
     ending->StartEndScene();
+    session().Run(3.1F);
+    const int petOrder = Tank().petPrefabs.at(0)->Get<engine::SpriteRenderer>()->order;
+    for (const auto& pet : FindAll<FinalBossFish>()) {
+        EXPECT_EQ(pet->Get<engine::SpriteRenderer>()->order, petOrder) << "it leaves among the pets";
+    }
     for (const DialogLine& line : GameData::GetFinalBossDialogLines()) WaitForText(line.text);
     session().WaitForScene("Tanko_PetSelect_Original");
     WaitForText("Kavim");
 }
 
-TEST_F(AlienAttackTest, ATapFinishesALineAndTheNextGoesOn) {
+TEST_F(AlienAttackTest, ATapFinishesALineAndTheLinesThatGoOnByThemselvesUntilTheReaderIsAskedAgain) {
     OpenLevel({.tank = 4, .level = 7});
     ASSERT_TRUE(Until([] { return AlienCount() == 1; }));
     Wait(0.5F);
@@ -144,6 +150,17 @@ TEST_F(AlienAttackTest, ATapFinishesALineAndTheNextGoesOn) {
     EXPECT_TRUE(session().ShowsText(lines[0].text));
     Press("DialogPanel");
     session().WaitForText(lines[1].text.substr(0, 5), 0.5F);
+
+    constexpr int kavimArrives = 7, reader = 10;
+    session().WaitForText(lines[kavimArrives].text.substr(0, 6), 60);
+    Press("DialogPanel");
+    for (int line = kavimArrives + 1; line <= reader; ++line) {
+        session().WaitForText(lines[line].text.substr(0, 6), 10);
+        EXPECT_TRUE(session().ShowsText(lines[line].text)) << line;
+    }
+    Press("DialogPanel");
+    session().WaitForText(lines[reader + 1].text.substr(0, 6), 1);
+    EXPECT_FALSE(session().ShowsText(lines[reader + 1].text)) << "typed again";
 }
 
 TEST(AlienVisitTest, TheWeightsDivideTheRoll) {

@@ -164,6 +164,33 @@ TEST_F(AlienKindsTest, MissilesKillOrAreShotDownOrSentBack) {
     EXPECT_FALSE(engine::Scenes::Find("Aim"));
 }
 
+// A missile is drawn over its Zentrak, and a shot at it is silent.
+TEST_F(AlienKindsTest, AMissileOverItsZentrakTakesTheShotWithoutASound) {
+    OpenArena(false);
+    Tank().ChangeMode(Mode::Battle, false);
+    PlaceStillFish({8, 3});
+    const auto zentrak = PlaceAlien<Zentrak>("Zentrak", onFloor);
+    zentrak->speed = 0;
+    zentrak->movingDuration = engine::endless;
+    const auto missile = Instantiate(Template::Load("_Tanko/Templates/Aliens/Weapons/Missile"), zentrak->position(),
+                                     Tank()._EnemyWeapons)
+                             .Get<Missile>();
+    missile->Init(*zentrak, false);
+    missile->speed = 0;
+    missile->HP = 3;
+    session().Frames(1);
+
+    const Earshot heard;
+    TapAt(missile->position());
+    EXPECT_EQ(missile->HP, 2);
+    EXPECT_EQ(zentrak->HP, zentrak->maxHP);
+    EXPECT_EQ(heard.Count("_Tanko/Sound/Effects/Shoot"), 0);
+
+    TapAt(zentrak->position() + Vec2(1, 1));
+    EXPECT_LT(zentrak->HP, zentrak->maxHP);
+    EXPECT_EQ(heard.Count("_Tanko/Sound/Effects/Shoot"), 1);
+}
+
 TEST_F(AlienKindsTest, YostiksShieldStopsMissilesWhileItIsUpAndGoesWithHim) {
     for (const bool isUp : {true, false}) {
         OpenArena(false);
@@ -194,6 +221,7 @@ TEST_F(AlienKindsTest, AShieldedBallTakesItsShotsAndThenHurtsItsThrower) {
     vandrel->speed = 0;
     vandrel->movingDuration = engine::endless;
     ASSERT_TRUE(Until([] { return bool(FindFirst<EnergyBall>()); }));
+    EXPECT_EQ(vandrel->myAni->state(), "attack");
     EXPECT_FALSE(Shoot(*vandrel, 100));
     Wait(2);
     const auto ball = FindFirst<EnergyBallLv2>();
@@ -205,7 +233,7 @@ TEST_F(AlienKindsTest, AShieldedBallTakesItsShotsAndThenHurtsItsThrower) {
     EXPECT_FALSE(ball->isShooted);
     const Earshot heard;
     TapAt(fromBehind());
-    EXPECT_EQ(heard.Count("_Tanko/Sound/Effects/Shoot"), 1) << "a shot at a ball is heard like any other";
+    EXPECT_EQ(heard.Count("_Tanko/Sound/Effects/Shoot"), 0) << "a shot at a ball is silent";
     ASSERT_TRUE(Until([&] { return !ball; }));
     EXPECT_EQ(vandrel->HP, vandrel->maxHP - 200);
 }
@@ -308,8 +336,28 @@ TEST_F(AlienKindsTest, ParametersKeepTheirOrderAndTheKeepMarker) {
     EXPECT_EQ(wobbel->GetParameter(), (Parameters{speed, 77, 1, 10, 11, 12, 13, 14, 15, 16, 2, 3, 4}));
     EXPECT_EQ(wobbel->hpLost[Wobbel::superFood], 16);
     const auto boss = PlaceAlien<Dravoloth>("Dravoloth", {0, 0});
-    boss->SetParameter({9});
-    EXPECT_EQ(boss->bodyParts.back()->speed, 9);
+    const int partHP = boss->head1->maxHP;
+    boss->SetParameter({9, 5000, 4});
+    EXPECT_EQ(boss->maxHP, 5000);
+    for (const Ref<DravolothPart> part :
+         {Ref<DravolothPart>(boss->head1), Ref<DravolothPart>(boss->bodyParts.back())}) {
+        EXPECT_EQ(part->speed, 9);
+        EXPECT_EQ(part->delayEatingDuration, 4);
+        EXPECT_EQ(part->maxHP, partHP) << "the boss's health is the root's";
+    }
+}
+
+TEST_F(AlienKindsTest, ADravolothLeavesItsTreasureAtItsActiveHeadOrElseAtItsFirstPart) {
+    for (const bool hasActiveHead : {true, false}) {
+        OpenArena(false);
+        const auto boss = PlaceAlien<Dravoloth>("Dravoloth", {0, 0});
+        Wait(1);
+        if (!hasActiveHead) boss->currentHead = {};
+        const Vec2 spot = hasActiveHead ? boss->head2->position() : boss->object().Child(0).position();
+        boss->DiedDropItem();
+        ASSERT_EQ(Tank()._Coins->childCount(), 1);
+        EXPECT_EQ(Tank()._Coins->Child(0).position(), spot);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/animation/Animator.h"
 #include "support/Earshot.h"
 #include "tanko/ScreenTest.h"
 #include "tanko/level/LevelFlow.h"
@@ -93,6 +94,23 @@ TEST_F(BonusRoundTest, APauseGivesBackWhatItInterrupted) {
     session().Frames(2);
     Script(pause);
     Script("until text \"New balance\" 12");
+}
+
+TEST_F(BonusRoundTest, TheBannerStepsBackWhileAPanelIsUpAndGoesOnWhereItStood) {
+    Open(1);
+    session().Run(3.5F);  // Into the countdown.
+    const engine::Animator& countdown = *Named("BonusRoundStart/Countdown").Get<engine::Animator>();
+    const float counted = countdown.stateSeconds();
+    for (const auto& [open, close] : {std::pair{"press PauseButton", "press Resume"}, {"back", "press Stay"}}) {
+        ASSERT_TRUE(Shows("Tap the falling shells"));
+        Script(open);
+        EXPECT_FALSE(Shows("Tap the falling shells")) << open;
+        EXPECT_FALSE(Shows("Bonus finish stage")) << open;
+        Script(std::string("wait 2\n") + close);
+    }
+    EXPECT_TRUE(Shows("Tap the falling shells"));
+    EXPECT_NEAR(countdown.stateSeconds(), counted, 0.1F);
+    EXPECT_TRUE(session().RunUntil([] { return round().isPlaying; }, 2));
 }
 
 TEST_F(BonusRoundTest, TheProgressMovesToTheNextTankTheBossOrBackToTheStart) {

@@ -264,6 +264,26 @@ TEST_F(FishTest, AFishThatLosesItsPelletEatsTheOneItAlreadyTouches) {
     EXPECT_FALSE(near);
 }
 
+// Unlike a fish after pellets, a Chompette that changes prey goes on with the hunt it has seen.
+TEST_F(FishTest, AChompetteThatChangesPreyDoesNotSnapAtOnceAtTheOneItTouches) {
+    const auto chompette = HungryFish("Chompette", {-2, Tank().tank_minY});
+    chompette->speed = 0;
+    const auto first = PlaceFish("SmallGuppy", {1, Tank().tank_minY + 1});
+    first->speed = 0;
+    Wait(0.1F);
+    ASSERT_EQ(chompette->target, &first->object());
+    EXPECT_FALSE(chompette->canAutoChangeMovement);
+
+    chompette->hungry = 100;
+    const auto second = PlaceFish("SmallGuppy", chompette->position());
+    second->speed = 0;
+    chompette->hungry = 16;
+    first->object().SetPosition({1, Tank().tank_maxY - 1});
+    Wait(0.05F);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(chompette->target, &second->object());
+}
+
 TEST_F(FishTest, AFloorFishThatLosesItsShelterSinksBack) {
     const auto fish = PlaceFish("Glintmaw", {0, 2});
     Object& shelter = Object::Create("Hemrick");

@@ -5,6 +5,7 @@
 #include "support/RefusedWrites.h"
 #include "tanko/ScreenTest.h"
 #include "tanko/level/LevelFlow.h"
+#include "tanko/level/menu/LevelChoice.h"
 #include "tanko/level/menu/UnlockClassicAssetPanel.h"
 
 namespace Tanko {
@@ -189,6 +190,13 @@ TEST_F(MainMenuTest, TheLevelPickerStartsAnyLevelOfAnyMode) {
     Script("press Collect\npress 7-6");
     EXPECT_EQ(NextScene(), "Tanko_BonusRound_Original");
     EXPECT_EQ(player().currentTank_CollectMode, 7);
+
+    session().LoadScene("Tanko_[SelectLevel]");
+    player().unlockedPets = 2;
+    Named("AdventurePage/Tank2/Level3").Get<ButtonSelectLevel>()->mode = GamePlayMode::Time;
+    Script("press 2-3\nwait 1");
+    EXPECT_EQ(engine::Scenes::current(), "Tanko_[SelectLevel]") << "Time has no tank scene";
+    EXPECT_EQ(GameData::selectedPets, std::vector({PetName::Borrim, PetName::Quessa}));
 }
 
 }  // namespace

@@ -44,6 +44,16 @@ TEST_F(PetTest, KavimTakesEveryFormAndUndoesItWhileABattleRages) {
     }
 }
 
+TEST_F(PetTest, KavimTurnsRoundAtEveryNewHeadingThatCrossesTheUprightEvenWhenItsFacingStays) {
+    OpenEmptyTank(false);
+    const auto kavim = PlacePet<Kavim>(PetName::Kavim, {0, 1});
+    for (int heading = 0; heading < 6; ++heading) {
+        kavim->FishMovement = {0, 0};
+        ASSERT_TRUE(Within(3, [&] { return kavim->FishMovement != Vec2(0, 0); }));
+        EXPECT_EQ(kavim->myAni->state(), "turn");
+    }
+}
+
 TEST_F(PetTest, APunchUndoesAnyFormButEbrunsOwn) {
     OpenEmptyTank(false);
     const auto ebrun = PlacePet<Ebrun>(PetName::Ebrun, {0, 1});

@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 #include "platform/records/RecordFile.h"
+#include "playtest/Sight.h"
 #include "support/RefusedWrites.h"
 #include "tanko/ScreenTest.h"
 #include "tanko/level/LevelFlow.h"
@@ -44,16 +45,19 @@ protected:
 
 TEST_F(PetSelectTest, TheLevelReachedDecidesTheEgg) {
     WinEveryPet();
-    for (const auto& [tank, level, name] : {std::tuple{1, 2, "Borrim"},
-                                            {2, 2, "Ornak"},
-                                            {4, 3, "Zidel"},
-                                            {5, 1, "Kavim"},
-                                            {4, 7, "Evil Alien Mastermind"}}) {
+    // Zidel shows only once the shell has gone, and the final boss is no pet.
+    for (const auto& [tank, level, name, showsAtOnce] : {std::tuple{1, 2, "Borrim", true},
+                                                         {2, 2, "Ornak", true},
+                                                         {4, 3, "Zidel", false},
+                                                         {5, 1, "Kavim", true},
+                                                         {4, 7, "Evil Alien Mastermind", false}}) {
         Reach(tank, level);
         Open(true);
         session().Run(1);
         EXPECT_FALSE(IsUsable("HatchingPanel/Continue"));
+        EXPECT_EQ(Named("Hatchling").Child(0).activeSelf(), showsAtOnce) << name;
         session().Run(2.6F);
+        EXPECT_EQ(Named("Hatchling").Child(0).activeSelf(), level != 7);
         EXPECT_EQ(TextOf("Card/Title"), name);
     }
     CloseHatching();
@@ -150,8 +154,10 @@ TEST_F(PetSelectTest, ThePocketTanksPetsSurviveAPurchaseAndChangeOnlyOnReturn) {
     GameData::pocketFishData->selectedPets = {Quessa, Zidel};
     Open(true);
     Script("until text \"ADD/REMOVE PETS\" 0\npress Quessa\npress Slot4\npress Buy");
-    EXPECT_EQ(GameData::pocketFishData->selectedPets, Pets({Quessa, Zidel}));
     CloseHatching();
+    // Were the choice cleared once shown, the purchase would have saved the tank without its pets.
+    EXPECT_EQ(platform::LoadRecord<TankoData>(GameData::localFilePath)->pocketFishData->selectedPets,
+              Pets({Quessa, Zidel}));
     EXPECT_EQ(Chosen(), Pets({Zidel}));
     Script("press OK\npress Borrim\npress Done");
     StartAgain();
@@ -181,6 +187,16 @@ TEST_F(PetSelectTest, ASaveThatTheDataFolderRefusesIsShownAndHoldsTheWayBackUnti
     EXPECT_EQ(stored->playerData->maxPetSlot, 4);
     EXPECT_EQ(stored->playerData->shells, 0);
     EXPECT_TRUE(stored->pocketFishData->selectedPets.empty());
+}
+
+TEST_F(PetSelectTest, TheHatchingPanelCoversThePetPanelAndTheMessagesCoverIt) {
+    Open();
+    Named("HatchingPanel").SetActive(true);
+    session().Frames(1);
+    EXPECT_EQ(playtest::ObstacleTo(Named("Buttons0/Continue")), "is covered by " + Named("HatchingPanel").path());
+    Named("NotEnoughShellPanel").SetActive(true);
+    session().Run(0.3F);
+    EXPECT_TRUE(session().CanPress("ClosePanel(NotEnoughShellPanel)"));
 }
 
 TEST_F(PetSelectTest, TheSlotTutorialComesOnce) {

@@ -32,7 +32,9 @@ Census TakeCensus() {
     for (const auto& pellet : FindAll<Food>()) all.emplace(NameOf(pellet->foodType), pellet->position());
     for (const auto& pet : FindAll<Pet_Fish>()) all.emplace(NameOf(pet->petName), pet->position());
     for (const auto& item : FindAll<Money>()) {
-        if (!item->isCollected) all.emplace(fmt::format("{} {}", NameOf(item->type), item->worth()), item->position());
+        // A Garvoth's snot in flight is the pet's, not the tank's.
+        if (!item->isCollected && !item.As<Snot>())
+            all.emplace(fmt::format("{} {}", NameOf(item->type), item->worth()), item->position());
     }
     for (const auto& alien : Tank()._Enemies->GetAllInChildren<Enemies>()) {
         if (!alien->IsDead) all.emplace(fmt::format("{} {}", NameOf(alien->alienType), alien->HP), alien->position());

@@ -67,7 +67,7 @@ TEST_F(ShopTest, ItemsOpenByGrowthAndByPurchase) {
     EXPECT_EQ(Tank()._Fishes->childCount(), 3);
 }
 
-TEST_F(ShopTest, EggPiecesChimeAndFillTheEggAndTheLastOneWinsTheLevelOnce) {
+TEST_F(ShopTest, EggPiecesSoundAsPurchasesAndFillTheEggAndTheLastOneWinsTheLevelOnce) {
     Shop().UnlockAllItems(false);
     const auto picture = [] {
         return ShopItem(egg)->Get<MoneyItemButton>()->buttonItemImage.As<engine::Image>()->sprite.name();
@@ -79,13 +79,11 @@ TEST_F(ShopTest, EggPiecesChimeAndFillTheEggAndTheLastOneWinsTheLevelOnce) {
     EXPECT_THAT(picture(), testing::EndsWith("#egg1"));
     Buy(egg);
     EXPECT_THAT(picture(), testing::EndsWith("#egg2"));
-    EXPECT_EQ(heard.names, (std::vector<std::string>{"_Tanko/Sound/Effects/Buy", "_Tanko/Sound/Effects/EggPiece",
-                                                     "_Tanko/Sound/Effects/Buy", "_Tanko/Sound/Effects/EggPiece"}));
+    EXPECT_EQ(heard.names, (std::vector<std::string>{"_Tanko/Sound/Effects/Buy", "_Tanko/Sound/Effects/Buy"}));
     Buy(egg);
     Tank().Win();
     Tank().GameOver();
     EXPECT_EQ(heard.Count("_Tanko/Sound/Effects/Win"), 1);
-    EXPECT_EQ(heard.Count("_Tanko/Sound/Effects/EggPiece"), 2);
     EXPECT_EQ(heard.Count("_Tanko/Sound/Effects/GameOver"), 0);
 }
 

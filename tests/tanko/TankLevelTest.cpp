@@ -2,6 +2,9 @@
 
 #include "engine/content/Schema.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "platform/Settings.h"
 #include "support/Earshot.h"
 #include "tanko/TankTest.h"
@@ -33,6 +36,23 @@ TEST_F(TankLevelTest, LeftAloneTheFishStarveAndTheStageCanBeTriedAgain) {
     Press("Try again");
     WaitForText("Your first tank");
     EXPECT_EQ(Tank()._Fishes->childCount(), 2);
+}
+
+TEST_F(TankLevelTest, AfterAResizeTheFishKeepToTheTankThatIsSeen) {
+    options.windowSize = {2560, 1080};
+    OpenLevel();
+    ClearTank();
+    const Ref<Fish> fish = PlaceFish("SmallGuppy", {Tank().tank_maxX - 0.5F, 0});
+    for (const Vec2& window : {Vec2(1920, 1080), Vec2(2560, 1080)}) {
+        SCOPED_TRACE(window.x);
+        engine::Screen::SetWindowSize(window);
+        const engine::Bounds seen = engine::Camera::main()->view();
+        EXPECT_NEAR(Tank().tank_maxX, seen.max.x, 1e-3F);
+        Wait(0.5F);
+        const engine::Bounds body = fish->Get<engine::Collider>()->bounds();
+        EXPECT_LE(body.max.x, seen.max.x + 1e-3F);
+        EXPECT_GE(body.min.x, seen.min.x - 1e-3F);
+    }
 }
 
 TEST_F(TankLevelTest, ATapDropsOnePelletThatItCanPayFor) {

@@ -4,6 +4,7 @@
 #include "data/tanko/GameManager.h"
 #include "data/testing/TestingController.h"
 #include "engine/render/Line.h"
+#include "support/Earshot.h"
 #include "tanko/aliens/Enemies.h"
 #include "tanko/level/GamePlayController.h"
 #include "tanko/level/Pet_Fish.h"
@@ -150,7 +151,10 @@ TEST_F(TankoTools, TheTankBarDrivesTheLevel) {
     const int money = Tank().money, fish = Tank()._Fishes->childCount();
     Press({"x0.25"});
     EXPECT_EQ(engine::Time::scale(), 0.25F);
+    const Earshot heard;
     Press({"x3", "+$10000", "+Carnivore", "Lv.1", "+Thurnok"});
+    EXPECT_EQ(heard.Count("_Tanko/Sound/Original/Warning"), 1);
+    EXPECT_EQ(Tank().currentMode, Mode::Normal) << "until the alien is through";
     EXPECT_EQ(engine::Time::scale(), 3);
     EXPECT_EQ(GameManager::MusicAudio->pitch, 3);
     EXPECT_EQ(Tank().money, money + 10000);

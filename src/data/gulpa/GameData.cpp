@@ -1,5 +1,6 @@
 #include "data/gulpa/GameData.h"
 
+#include "data/NewerCopy.h"
 #include "data/Repair.h"
 #include "data/gulpa/GameManager.h"
 #include "data/testing/TestingController.h"
@@ -36,7 +37,7 @@ void GameData::LoadPlayerData() {
 
 void GameData::LoadPlayerData_Local() {
     const auto stored = platform::LoadRecord<PlayerData>(localFilePath);
-    if (!stored || (playerData && !stored->IsNewerData(*playerData))) return;
+    if (!stored || (playerData && !IsNewerCopy(*stored, *playerData, "Gulpa's progress in the save file"))) return;
     UsePlayerData(stored);
     NoteLocalDataIsAhead();
 }

@@ -1,6 +1,7 @@
 // Loading, saving and the choice of art set.
 #include "data/tanko/GameData.h"
 
+#include "data/NewerCopy.h"
 #include "data/Repair.h"
 #include "data/SharedState.h"
 #include "data/tanko/GameManager.h"
@@ -75,7 +76,7 @@ void GameData::UseBundle(std::shared_ptr<TankoData> bundle) {
 void GameData::LoadPlayerData_Local() {
     const auto stored = platform::LoadRecord<TankoData>(localFilePath);
     if (!stored) return;
-    if (stored->IsNewerData(LiveBundle())) UseBundle(stored);
+    if (IsNewerCopy(*stored, LiveBundle(), "Tanko's progress in the save file")) UseBundle(stored);
     ModifyPlayerDataChanges();
 }
 

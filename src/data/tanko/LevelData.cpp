@@ -44,6 +44,10 @@ void Shuffle(LevelData& level, std::vector<int> slots) {
     }
 }
 
+bool IsCollection(const XmlElement& item, GamePlayMode layout) {
+    return layout == GamePlayMode::Collect && item.Attribute(0).Text() == "Collection";
+}
+
 void ReadShop(LevelData& level, const XmlElement& shop, GamePlayMode layout) {
     const int slots = layout == GamePlayMode::Random ? randomShopSlots : shopSlots;
     level.shopItem_name.resize(slots);
@@ -55,7 +59,7 @@ void ReadShop(LevelData& level, const XmlElement& shop, GamePlayMode layout) {
     for (const XmlElement& item : shop.Children()) {
         const int slot = item.Attribute(1).Int(0, slots - 1);
         level.shopItem_name[slot] = item.Attribute(0).Text();
-        if (layout == GamePlayMode::Collect && level.shopItem_name[slot] == "Collection") {
+        if (IsCollection(item, layout)) {
             ReadCollection(level, item);
             continue;
         }
@@ -94,11 +98,23 @@ LevelData LevelData::Parse(std::string_view xml, GamePlayMode mode, const std::s
 }
 
 std::string LevelData::ResourcePath(GamePlayMode mode, int tank, int level) {
-    const std::string folder = "_Tanko/Levels/" + std::string(engine::NameOf(LayoutOf(mode)));
-    if (GameData::IsBossLevel(mode, tank, level)) return folder + "/FinalBoss";
-    return folder + "/Tank_" + std::to_string(tank) + "/lv" + std::to_string(level);
+    return ResourcePath(mode, engine::NameOf(LayoutOf(mode)), tank, level);
 }
 
-void LevelData::ResetUnlockCondition(int tank, int level) { unlockCondition = LevelData(tank, level).unlockCondition; }
+std::string LevelData::ResourcePath(GamePlayMode mode, std::string_view folder, int tank, int level) {
+    const std::string path = "_Tanko/Levels/" + std::string(folder);
+    if (GameData::IsBossLevel(mode, tank, level)) return path + "/FinalBoss";
+    return path + "/Tank_" + std::to_string(tank) + "/lv" + std::to_string(level);
+}
+
+void LevelData::ResetUnlockCondition(int tank, int level) {
+    const GamePlayMode mode = GameManager::gameplayMode;
+    const std::string path = ResourcePath(mode, engine::NameOf(mode), tank, level);
+    const XmlElement shop = XmlElement::Parse(XmlElement::LoadText(path), path, "level")[2];
+    for (const XmlElement& item : shop.Children()) {
+        auto& condition = unlockCondition[item.Attribute(1).Int(0, static_cast<int>(unlockCondition.size()) - 1)];
+        condition = IsCollection(item, LayoutOf(mode)) ? std::nullopt : std::optional(item[1].Content().Text());
+    }
+}
 
 }  // namespace Tanko

@@ -30,7 +30,10 @@ struct LevelData {
     /// Reads a level from its text; `source` names it in errors.
     static LevelData Parse(std::string_view xml, GamePlayMode mode, const std::string& source);
     static std::string ResourcePath(GamePlayMode mode, int tank, int level);
+    /// The same, in the folder given: a mode reads the folder of the layout that it shares.
+    static std::string ResourcePath(GamePlayMode mode, std::string_view folder, int tank, int level);
 
+    /// Reads the conditions of the slots that the level lists again, from the folder of the current mode's own name.
     void ResetUnlockCondition(int tank, int level);
 };
 

@@ -79,6 +79,8 @@ struct ComponentType {
     const Description* description;
     Component* (*create)();  ///< Null for an abstract class.
     bool hasPhysicsStep, hasFrame, hasLateFrame;
+    /// What drawing makes of this class, once it has looked; -1 until then.
+    mutable signed char drawRole = -1;
 };
 
 /// The component classes that content can name.

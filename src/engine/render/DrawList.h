@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/content/Description.h"
 #include "engine/core/Event.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Sheet.h"
@@ -112,7 +113,12 @@ private:
 
     void Collect();
     void Visit(const Object& object, Place place);
-    Role RoleOf(const Component& component);
+    /// A cast for every component in every frame would cost more than the rest of the walk, so the type keeps it.
+    static Role RoleOf(const Component& component) {
+        const signed char known = component.type().drawRole;
+        return known >= 0 ? static_cast<Role>(known) : LearnRole(component);
+    }
+    static Role LearnRole(const Component& component);
     void Apply(const Component& component, Role role, Place& place);
     void DrawOne(const Drawable& drawable, const Place& place);
     void Add(TextureId texture, const Corners& screen, const Corners& texels, Color tint);
@@ -140,7 +146,6 @@ private:
     std::unordered_map<Key, Bucket, KeyHash> buckets_;
     long nextRank_ = 0;
     std::vector<const Batch*> batches_;
-    std::unordered_map<const ComponentType*, Role> roles_;
     std::unordered_map<const Sheet*, const Sheet*> twins_;
 };
 

@@ -76,17 +76,15 @@ void DrawList::Visit(const Object& object, Place place) {
     }
 }
 
-/// A cast for every component in every frame would cost more than the rest of the walk.
-DrawList::Role DrawList::RoleOf(const Component& component) {
-    const auto [entry, isNew] = roles_.try_emplace(&component.type(), Role::None);
-    if (isNew) {
-        if (dynamic_cast<const Drawable*>(&component)) entry->second = Role::Drawable;
-        if (dynamic_cast<const Canvas*>(&component)) entry->second = Role::Canvas;
-        if (dynamic_cast<const Mask*>(&component)) entry->second = Role::Mask;
-        if (dynamic_cast<const Group*>(&component)) entry->second = Role::Group;
-        if (dynamic_cast<const Control*>(&component)) entry->second = Role::Control;
-    }
-    return entry->second;
+DrawList::Role DrawList::LearnRole(const Component& component) {
+    Role role = Role::None;
+    if (dynamic_cast<const Drawable*>(&component)) role = Role::Drawable;
+    if (dynamic_cast<const Canvas*>(&component)) role = Role::Canvas;
+    if (dynamic_cast<const Mask*>(&component)) role = Role::Mask;
+    if (dynamic_cast<const Group*>(&component)) role = Role::Group;
+    if (dynamic_cast<const Control*>(&component)) role = Role::Control;
+    component.type().drawRole = static_cast<signed char>(role);
+    return role;
 }
 
 void DrawList::Apply(const Component& component, Role role, Place& place) {

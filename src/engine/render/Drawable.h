@@ -24,4 +24,10 @@ public:
     virtual void Draw(DrawList& list, const Pose& pose) const = 0;
 };
 
+/// Whether the picture of `front` is drawn over that of `back`, each being the first drawable on the object or on the
+/// nearest object above it. Outside a canvas, that is by sorting layer and order; then a drawable that stands under
+/// other drawables in the hierarchy goes over those that do not; then the later in the hierarchy goes over the earlier,
+/// as within one batch. An object without a picture is under every other.
+bool DrawnOver(const Object& front, const Object& back);
+
 }  // namespace engine

@@ -16,10 +16,11 @@ struct Picture {
     int height = 0;
     std::vector<std::uint8_t> bytes;
 
-    /// Reads a baked page with its colours premultiplied, so that they can be averaged without fringes, and with each
-    /// square of `reduction` pixels a side (a power of two) averaged into one. Empty when the file is missing or
-    /// broken.
+    /// Reads a baked page (see `PageFile`) with its colours premultiplied and with each square of `reduction` pixels
+    /// a side averaged into one. Empty when the file is missing or broken.
     static Picture LoadPage(const std::string& file, int reduction);
+    /// Writes these colours, with straight alpha, as a baked page. Throws when the file cannot be written.
+    void SavePage(const std::string& file) const;
 
     Color At(int x, int y) const;
     /// Throws when the file cannot be written.

@@ -1,5 +1,10 @@
 #include "engine/render/Screen.h"
 
+#include <exception>
+#include <utility>
+
+#include "engine/core/Log.h"
+
 namespace engine::Screen {
 namespace {
 
@@ -18,8 +23,22 @@ Vec2 size() {
 
 float aspect() { return pictureAspect; }
 Vec2 windowSize() { return window; }
-void SetWindowSize(Vec2 pixels) { window = {std::max(pixels.x, 1.0F), std::max(pixels.y, 1.0F)}; }
-void FitToWindow() { pictureAspect = Clamp(window.x / window.y, narrowest, widest); }
+
+void SetWindowSize(Vec2 pixels) {
+    window = {std::max(pixels.x, 1.0F), std::max(pixels.y, 1.0F)};
+    if (std::exchange(pictureAspect, Clamp(window.x / window.y, narrowest, widest)) == pictureAspect) return;
+    // A window is resized between frames, where nothing else would catch what a script's handler throws.
+    try {
+        reshaped()();
+    } catch (const std::exception& error) {
+        Log::Write(LogType::Exception, error.what(), "Screen");
+    }
+}
+
+Event<>& reshaped() {
+    static Event<> event;
+    return event;
+}
 
 Bounds viewport() {
     const Vec2 spare = window - size();

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 
-/// The picture inside the window. Its shape is chosen when a scene loads, and is letterboxed until the next.
+/// The picture inside the window. It takes the window's shape within 16:9 to 21:9, and is letterboxed beyond.
 namespace engine::Screen {
 
 /// The picture's size in pixels.
@@ -10,9 +11,10 @@ Vec2 size();
 float aspect();
 
 Vec2 windowSize();
+/// Also reshapes the picture at once, and then raises `reshaped`.
 void SetWindowSize(Vec2 pixels);
-/// Takes the window's shape, within 16:9 to 21:9.
-void FitToWindow();
+/// Raised when the picture's shape changes: what lays itself out by it does so again. The canvases have followed.
+Event<>& reshaped();
 /// The picture within the window, in pixels from the window's bottom left.
 Bounds viewport();
 

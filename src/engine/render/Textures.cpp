@@ -3,11 +3,17 @@
 #include <GLES2/gl2.h>
 
 #include <chrono>
+#include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/render/GlyphAtlas.h"
+#include "engine/render/PageFile.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 
@@ -16,8 +22,8 @@ namespace {
 
 constexpr float texelBudget = 28e6F;  ///< 150 MB with mipmaps.
 constexpr long framesBeforeEviction = 120;
-constexpr int mostReadingsAtOnce = 4;
-constexpr int mostReduction = 4;
+constexpr int readerCount = 4;
+constexpr int mostReduction = PageFile::mostReduction;
 /// How far a reduced page may be enlarged again on the screen: when it is chosen, and before it is replaced.
 constexpr float enlargementAtFirst = 1.05F, enlargementAtMost = 1.3F;
 /// Texels to a pixel up to which the shader's bias keeps to the finest level anyway.
@@ -51,14 +57,111 @@ bool HasExtension(const char* name) {
     return extensions && std::strstr(extensions, name);
 }
 
-bool IsDone(const std::future<Picture>& reading) {
+template <class Result>
+bool IsDone(const std::future<Result>& reading) {
     return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+/// Each level half the one before, rounded down, to a single texel: the sizes that GL expects. As a driver makes them,
+/// each texel samples the level above between its four nearest texels, which for an odd size are not quite a square.
+std::vector<Picture> Mipmapped(Picture page) {
+    constexpr int channels = Picture::channels;
+    std::vector<Picture> levels;
+    levels.push_back(std::move(page));
+    while (levels.back().width > 1 || levels.back().height > 1) {
+        const Picture& above = levels.back();
+        Picture level{std::max(1, above.width / 2), std::max(1, above.height / 2)};
+        level.bytes.resize(static_cast<size_t>(level.width) * level.height * channels);
+        // Where the centre of a texel falls above, and how much of the next texel it takes.
+        const auto spans = [](int from, int to) {
+            std::vector<std::pair<int, float>> spans(static_cast<size_t>(to));
+            for (int index = 0; index < to; ++index) {
+                const float place = std::max(0.0F, (static_cast<float>(index) + 0.5F) * from / to - 0.5F);
+                const int first = std::min(static_cast<int>(place), from - 1);
+                spans[index] = {first, place - static_cast<float>(first)};
+            }
+            return spans;
+        };
+        const auto columns = spans(above.width, level.width), rows = spans(above.height, level.height);
+        const auto at = [&](int x, int y, int channel) {
+            x = std::min(x, above.width - 1), y = std::min(y, above.height - 1);
+            return static_cast<float>(above.bytes[(static_cast<size_t>(y) * above.width + x) * channels + channel]);
+        };
+        std::uint8_t* out = level.bytes.data();
+        for (const auto& [y, down] : rows) {
+            for (const auto& [x, across] : columns) {
+                for (int channel = 0; channel < channels; ++channel) {
+                    const float upper = std::lerp(at(x, y, channel), at(x + 1, y, channel), across);
+                    const float lower = std::lerp(at(x, y + 1, channel), at(x + 1, y + 1, channel), across);
+                    *out++ = static_cast<std::uint8_t>(std::lround(std::lerp(upper, lower, down)));
+                }
+            }
+        }
+        levels.push_back(std::move(level));
+    }
+    return levels;
 }
 
 }  // namespace
 
+/// A few threads that read pages in the order asked for.
+class Textures::Readers {
+public:
+    Readers() {
+        for (int count = 0; count < readerCount; ++count) threads_.emplace_back([this] { Run(); });
+    }
+    Readers(const Readers&) = delete;
+    Readers& operator=(const Readers&) = delete;
+    /// Lets the readings under way finish, and drops those that have not begun.
+    ~Readers() {
+        {
+            const std::scoped_lock lock(mutex_);
+            closing_ = true;
+        }
+        changed_.notify_all();
+        for (std::thread& thread : threads_) thread.join();
+    }
+
+    std::future<Levels> Read(std::string file, int reduction, bool withMipmaps) {
+        std::packaged_task<Levels()> reading([file = std::move(file), reduction, withMipmaps] {
+            Picture page = Picture::LoadPage(file, reduction);
+            if (page.bytes.empty() || !withMipmaps) return Levels{std::move(page)};
+            return Mipmapped(std::move(page));
+        });
+        std::future<Levels> result = reading.get_future();
+        {
+            const std::scoped_lock lock(mutex_);
+            queue_.push_back(std::move(reading));
+        }
+        changed_.notify_one();
+        return result;
+    }
+
+private:
+    void Run() {
+        for (;;) {
+            std::packaged_task<Levels()> reading;
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+                if (closing_) return;
+                reading = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            reading();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::packaged_task<Levels()>> queue_;
+    bool closing_ = false;
+    std::vector<std::thread> threads_;
+};
+
 Textures::Textures(Waiting waiting)
-    : waiting_(waiting),
+    : readers_(std::make_unique<Readers>()),
+      waiting_(waiting),
       canMipmap_(HasExtension("GL_OES_texture_npot")),
       sceneLoaded_(Scenes::loaded().Subscribe([this](const std::string&) { sceneChanged_ = true; })) {}
 
@@ -72,77 +175,85 @@ void Textures::Prepare(std::span<const Batch* const> batches) {
     for (const Batch* batch : batches) {
         if (batch->texture.sheet) Request(*batch);
     }
-    const bool sceneStarts = sceneChanged_;
-    Evict();
-    LoadRequested(sceneStarts || waiting_ == Waiting::Always);
+    const bool sceneStarts = std::exchange(sceneChanged_, false);
+    StartReadings();
+    Evict(sceneStarts);
+    LoadRequested(sceneStarts);
 }
 
 void Textures::Request(const Batch& batch) {
     const Sheet& sheet = *batch.texture.sheet;
     Page& page = pages_[{sheet.name, batch.texture.page}];
     page.lastDrawn = frame_;
-    if (page.wantedReduction == 1) return;
+    const bool mayWantMipmaps = canMipmap_ && !page.wantsMipmaps;
+    if (page.wantedReduction == 1 && !mayWantMipmaps) return;
 
-    float least = endless;
-    for (const Quad& quad : batch.quads) least = std::min(least, Minification(quad));
+    float least = endless, most = 0;
+    for (const Quad& quad : batch.quads) {
+        least = std::min(least, Minification(quad));
+        most = std::max(most, Minification(quad));
+    }
+    const int reduction = page.wantedReduction != 0 ? page.wantedReduction : ReductionFor(least);
+    if (mayWantMipmaps && most > mipmapThreshold * static_cast<float>(reduction)) page.wantsMipmaps = true;
+    if (page.wantedReduction == 1) return;
     if (page.wantedReduction != 0 && static_cast<float>(page.wantedReduction) <= least * enlargementAtMost) return;
     // What has grown once is likely on its way to its own size; that spares a reload at every step.
     if (page.reduction != 0) least = std::min(least, sheet.scale * drawingUnitsPerScreen / Screen::size().y);
     page.wantedReduction = ReductionFor(least);
 }
 
-void Textures::LoadRequested(bool wait) {
-    for (int reading = StartReadings(); reading > 0; reading = StartReadings()) {
-        bool finished = false;
-        for (auto& [id, page] : pages_) {
-            if (!page.reading.valid()) continue;
-            if (wait && !finished) page.reading.wait();
-            // A reading begun in this frame is taken in the next at the soonest, however quick it was.
-            if (!IsDone(page.reading) || (!wait && page.readingSince == frame_)) continue;
-            Finish(id, page);
-            finished = true;
-        }
-        if (!wait) break;
+/// Uploads each page as soon as it is read, so that few wait in memory at once.
+void Textures::LoadRequested(bool sceneStarts) {
+    const bool waits = sceneStarts || waiting_ == Waiting::Always;
+    for (auto& [id, page] : pages_) {
+        if (!page.reading.valid()) continue;
+        // At a scene's start only what would be missing is waited for; a coarser texture may stand in a while.
+        if (waiting_ == Waiting::Always || (sceneStarts && page.reduction == 0)) page.reading.wait();
+        // A reading begun in this frame is taken in the next at the soonest, however quick it was.
+        if (!IsDone(page.reading) || (!waits && page.readingSince == frame_)) continue;
+        Finish(id, page);
     }
-    std::erase_if(abandoned_, [](const std::future<Picture>& reading) { return IsDone(reading); });
+    std::erase_if(abandoned_, [](const std::future<Levels>& reading) { return IsDone(reading); });
 }
 
-/// Returns how many pages are being read. Those that show nothing yet go first.
-int Textures::StartReadings() {
-    int reading = 0;
-    for (const auto& [id, page] : pages_) reading += page.reading.valid() ? 1 : 0;
+/// Pages that show nothing yet are read first.
+void Textures::StartReadings() {
     for (const bool isNew : {true, false}) {
         for (auto& [id, page] : pages_) {
-            if (reading == mostReadingsAtOnce) return reading;
-            if (page.reading.valid() || page.reduction == page.wantedReduction || (page.reduction == 0) != isNew)
-                continue;
-            const std::string path = Resources::BakedPath(id.first + "." + std::to_string(id.second) + ".png");
+            const bool isDue = page.reduction != page.wantedReduction || (page.wantsMipmaps && !page.hasMipmaps);
+            if (page.reading.valid() || !isDue || (page.reduction == 0) != isNew) continue;
+            const std::string file = Resources::BakedPath(id.first + "." + std::to_string(id.second) + ".page");
+            const PageFile::Level size = PageFile::Measure(file, page.wantedReduction);
             page.readingReduction = page.wantedReduction;
+            page.readingSize = Vec2(size.width, size.height);
             page.readingSince = frame_;
-            page.reading = std::async(std::launch::async, Picture::LoadPage, path, page.wantedReduction);
-            ++reading;
+            page.reading = readers_->Read(file, page.wantedReduction, page.wantsMipmaps);
         }
     }
-    return reading;
 }
 
 void Textures::Finish(const std::pair<std::string, int>& id, Page& page) {
-    const Picture picture = page.reading.get();
-    if (picture.bytes.empty()) {
+    const Levels levels = page.reading.get();
+    if (levels.front().bytes.empty()) {
         Log::Write(LogType::Exception, "cannot read the picture",
-                   Resources::BakedPath(id.first + "." + std::to_string(id.second) + ".png"));
+                   Resources::BakedPath(id.first + "." + std::to_string(id.second) + ".page"));
+        page.wantsMipmaps = false;  // so as not to read it again and again
     }
-    Upload(page, picture);
+    Upload(page, levels);
 }
 
-void Textures::Upload(Page& page, const Picture& picture) {
+void Textures::Upload(Page& page, const Levels& levels) {
     glDeleteTextures(1, &page.name);
     page.name = MakeTexture();
-    page.size = Vec2(picture.width, picture.height);
+    page.size = Vec2(levels.front().width, levels.front().height);
     page.reduction = page.readingReduction;
-    page.hasMipmaps = false;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 picture.bytes.data());
+    page.hasMipmaps = levels.size() > 1;
+    // So that the driver sets room aside for the whole chain at once.
+    if (page.hasMipmaps) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    for (GLint level = 0; const Picture& picture : levels) {
+        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     picture.bytes.data());
+    }
 }
 
 bool Textures::IsReady(const Batch& batch) const {
@@ -159,11 +270,10 @@ Vec2 Textures::Bind(const Batch& batch) {
     Page& page = pages_.at({batch.texture.sheet->name, batch.texture.page});
     const auto reduction = static_cast<float>(page.reduction);
     glBindTexture(GL_TEXTURE_2D, page.name);
-    if (canMipmap_) {
+    if (page.hasMipmaps) {
         const bool minified = std::ranges::any_of(
             batch.quads, [&](const Quad& quad) { return Minification(quad) > mipmapThreshold * reduction; });
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minified ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-        if (minified && !std::exchange(page.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
     }
     return page.size * reduction;
 }
@@ -183,26 +293,36 @@ void Textures::BindAtlas() {
                     &atlas.pixels()[static_cast<size_t>(first) * side]);
 }
 
-/// When memory is tight, what has not been drawn for longest goes too.
-void Textures::Evict() {
-    float texels = 0;
-    long oldest = frame_;
-    for (const auto& [id, page] : pages_) {
-        texels += page.size.x * page.size.y;
-        oldest = std::min(oldest, page.lastDrawn);
-    }
-    long keepFrom = oldest;
-    if (texels > texelBudget && oldest < frame_ - framesBeforeEviction) keepFrom = oldest + 1;
-    if (std::exchange(sceneChanged_, false)) keepFrom = frame_;
-    for (auto entry = pages_.begin(); entry != pages_.end();) {
-        Page& page = entry->second;
-        if (page.lastDrawn >= keepFrom) {
-            ++entry;
-            continue;
+/// A new scene keeps the pages that the last left behind as far as `mostTexels_` allows, counting those on their way
+/// at the size that they are read in; otherwise, when memory is tight, what has not been drawn for longest goes.
+void Textures::Evict(bool sceneStarts) {
+    const auto texelsOf = [](const Page& page) {
+        const Vec2 size = page.reading.valid() ? page.readingSize : page.size;
+        const bool hasMipmaps = page.reading.valid() ? page.wantsMipmaps : page.hasMipmaps;
+        return size.x * size.y * (hasMipmaps ? 4.0F / 3 : 1);
+    };
+    float texels = 0, drawn = 0;
+    std::vector<decltype(pages_)::iterator> idle;
+    for (auto entry = pages_.begin(); entry != pages_.end(); ++entry) {
+        const Page& page = entry->second;
+        texels += texelsOf(page);
+        if (page.lastDrawn == frame_) {
+            drawn += texelsOf(page);
+        } else if (sceneStarts || page.lastDrawn < frame_ - framesBeforeEviction) {
+            idle.push_back(entry);
         }
+    }
+    mostTexels_ = std::max(mostTexels_, drawn);
+
+    std::ranges::sort(idle, {}, [](const auto& entry) { return entry->second.lastDrawn; });
+    const float budget = sceneStarts ? std::min(mostTexels_, texelBudget) : texelBudget;
+    for (const auto entry : idle) {
+        if (texels <= budget) break;
+        Page& page = entry->second;
+        texels -= texelsOf(page);
         glDeleteTextures(1, &page.name);
         if (page.reading.valid()) abandoned_.push_back(std::move(page.reading));
-        entry = pages_.erase(entry);
+        pages_.erase(entry);
     }
 }
 

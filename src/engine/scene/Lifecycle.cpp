@@ -56,6 +56,7 @@ std::unique_ptr<Object> Lifecycle::MakeObject(std::string name) {
 
 Object& Lifecycle::AppendChild(Object& parent, std::unique_ptr<Object> child) {
     child->parent_ = &parent;
+    child->Moved();
     return *parent.children_.emplace_back(std::move(child));
 }
 
@@ -123,6 +124,7 @@ std::unique_ptr<Object> Lifecycle::Detach(Object& object) {
     auto detached = std::move(*place);
     siblings.erase(place);
     object.parent_ = nullptr;
+    object.Moved();
     return detached;
 }
 
@@ -175,6 +177,7 @@ void Lifecycle::ReplaceScene(std::unique_ptr<Object> root) {
     Forget();
     world.scene = std::move(root);
     world.scene->isRoot_ = true;
+    world.scene->Moved();
 }
 
 void Lifecycle::ActivateScene() { Refresh(*world.scene); }

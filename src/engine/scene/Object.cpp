@@ -41,20 +41,15 @@ void Object::DestroyChildren() {
 
 void Object::KeepAcrossScenes() { SetParent(Lifecycle::keptRoot()); }
 
-Vec2 Object::position() const {
-    Vec2 point = localPosition();
-    for (const Object* above = parent_; above && !above->isRoot_; above = above->parent_)
-        point = above->localPose().Point(point);
-    return point;
-}
+Vec2 Object::position() const { return worldPose().origin; }
 
 void Object::SetPosition(Vec2 position) {
     SetLocalPosition(parent_ && !parent_->isRoot_ ? parent_->worldPose().InversePoint(position) : position);
 }
 
 float Object::rotation() const {
-    if (!parent_) return rotation_;
-    return parent_->rotation() + rotation_ * Sign(parent_->worldPose().determinant());
+    if (!poseKnown_) KnowPose();
+    return worldRotation_;
 }
 
 void Object::SetRotation(float degrees) {
@@ -64,15 +59,28 @@ void Object::SetRotation(float degrees) {
 void Object::SetLocalRotation(float degrees) {
     rotation_ = degrees;
     axis_ = Direction(degrees);
+    Moved();
 }
 
 Vec2 Object::worldScale() const { return parent_ ? parent_->worldScale() * scale_ : scale_; }
 
-Pose Object::worldPose() const {
-    Pose pose = localPose();
-    for (const Object* above = parent_; above && !above->isRoot_; above = above->parent_)
-        pose = above->localPose() * pose;
-    return pose;
+void Object::KnowPose() const {
+    if (parent_) {
+        const Object& above = *parent_;
+        if (!above.poseKnown_) above.KnowPose();
+        // The top of a scene lends its rotation's sense, but not its pose.
+        worldPose_ = above.isRoot_ ? localPose() : above.worldPose_ * localPose();
+        worldRotation_ = above.worldRotation_ + rotation_ * Sign(above.worldPose_.determinant());
+    } else {
+        worldPose_ = localPose();
+        worldRotation_ = rotation_;
+    }
+    poseKnown_ = true;
+}
+
+void Object::ForgetPoses() {
+    poseKnown_ = false;
+    for (const auto& child : children_) child->Moved();
 }
 
 Ref<Object> Object::parent() const { return parent_ && !parent_->isRoot_ ? parent_ : nullptr; }

@@ -52,10 +52,16 @@ public:
     void SetY(float y) { SetPosition({position().x, y}); }
     void Translate(Vec2 worldOffset) { SetPosition(position() + worldOffset); }
     Vec2 localPosition() const { return anchor_ + offset_; }
-    void SetLocalPosition(Vec2 position) { offset_ = position - anchor_; }
+    void SetLocalPosition(Vec2 position) {
+        offset_ = position - anchor_;
+        Moved();
+    }
     /// A widget's position measured from its anchor; for other objects the local position.
     Vec2 anchoredPosition() const { return offset_; }
-    void SetAnchoredPosition(Vec2 position) { offset_ = position; }
+    void SetAnchoredPosition(Vec2 position) {
+        offset_ = position;
+        Moved();
+    }
 
     /// Degrees, counter-clockwise.
     float rotation() const;
@@ -64,12 +70,19 @@ public:
     void SetLocalRotation(float degrees);
 
     Vec2 localScale() const { return scale_; }
-    void SetLocalScale(Vec2 scale) { scale_ = scale; }
-    void SetLocalScale(float scale) { scale_ = {scale, scale}; }
+    void SetLocalScale(Vec2 scale) {
+        scale_ = scale;
+        Moved();
+    }
+    void SetLocalScale(float scale) { SetLocalScale({scale, scale}); }
     Vec2 worldScale() const;
 
     Pose localPose() const { return {axis_ * scale_.x, Vec2(-axis_.y, axis_.x) * scale_.y, localPosition()}; }
-    Pose worldPose() const;
+    /// Kept until this object or one above it moves.
+    Pose worldPose() const {
+        if (!poseKnown_) KnowPose();
+        return worldPose_;
+    }
 
     /// Empty at the top of the scene.
     Ref<Object> parent() const;
@@ -148,6 +161,13 @@ private:
 
     explicit Object(std::string objectName);
 
+    /// Forgets the world poses of this object and everything under it.
+    void Moved() {
+        if (poseKnown_) ForgetPoses();
+    }
+    void ForgetPoses();
+    void KnowPose() const;
+
     template <class T>
     void Collect(std::vector<Ref<T>>& all, bool includeInactive) const {
         for (const auto& component : components_) {
@@ -164,6 +184,10 @@ private:
     Vec2 scale_{1, 1};
     Vec2 axis_{1, 0};  ///< The rotation's cosine and sine.
     float rotation_ = 0;
+    /// What `worldPose()` and `rotation()` last found; a known pose has known poses above it.
+    mutable Pose worldPose_;
+    mutable float worldRotation_ = 0;
+    mutable bool poseKnown_ = false;
     bool activeSelf_ = true;
     bool active_ = false;
     bool doomed_ = false;

@@ -62,6 +62,7 @@ void Rect::Fit() {
         size_[axis] = stretches ? high[axis] - low[axis] - marginLow[axis] - marginHigh[axis] : extent_[axis];
         object().anchor_[axis] = low[axis] + (stretches ? marginLow[axis] + size_[axis] * pivot_[axis] : 0);
     }
+    object().Moved();
 
     if (localBounds().min == before.min && localBounds().max == before.max) return;
     for (const auto& child : object().childList()) {

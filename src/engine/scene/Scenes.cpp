@@ -8,7 +8,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Palette.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneChanges.h"
 #include "engine/ui/Canvas.h"
@@ -39,7 +38,6 @@ void Change(const std::string& name) {
     scenes.current = name;
     PhysicsWorld::SetLayerTable(scene.layers.meets);
     Palette::SetCurrent(scene.palette);
-    Screen::FitToWindow();
     if (!Camera::main()) Lifecycle::AppendChild(Scenes::root(), Lifecycle::MakeObject("Main Camera")).Add<Camera>();
     for (const auto& canvas : Scenes::root().GetAllInChildren<Canvas>(true)) canvas->Fit();
     Canvas::FollowCamera();
@@ -78,6 +76,7 @@ std::shared_ptr<SceneLoad> Scenes::LoadInBackground(std::string_view name) {
 
 bool Scenes::Exists(std::string_view name) { return Loader::HasScene(name); }
 const std::string& Scenes::current() { return scenes.current; }
+bool Scenes::IsChanging() { return scenes.pending != nullptr; }
 
 Event<const std::string&>& Scenes::loaded() {
     static Event<const std::string&> event;

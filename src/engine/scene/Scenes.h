@@ -29,6 +29,8 @@ void Load(std::string_view name);
 std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name);
 bool Exists(std::string_view name);
 const std::string& current();
+/// Whether a change of scene has been asked for and not yet made.
+bool IsChanging();
 /// Raised after a new scene's creations, with its name.
 Event<const std::string&>& loaded();
 

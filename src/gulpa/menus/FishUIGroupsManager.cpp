@@ -1,6 +1,7 @@
 #include "gulpa/menus/FishUIGroupsManager.h"
 
 #include "engine/content/Schema.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Rect.h"
 #include "gulpa/menus/FishUIGroupController.h"
 
@@ -15,6 +16,8 @@ void FishUIGroupsManager::Describe(Schema<FishUIGroupsManager>& schema) {
 void FishUIGroupsManager::Init() {
     MakeInstance();
     SetBound();
+    // Fish already swimming keep their water; those that come later take the new one.
+    reshaped_ = Screen::reshaped().Subscribe([this] { SetBound(); });
 }
 
 void FishUIGroupsManager::MakeInstance() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/gulpa/StageData.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 
@@ -24,6 +25,8 @@ public:
 private:
     void MakeInstance();
     void SetBound();
+
+    engine::Subscription reshaped_;
 };
 
 }  // namespace Gulpa

@@ -3,6 +3,7 @@
 #include "data/gulpa/GameData.h"
 #include "data/gulpa/GameManager.h"
 #include "engine/content/Schema.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "gulpa/menus/StageButton.h"
 #include "gulpa/stage/BgScaler.h"
@@ -48,6 +49,7 @@ void MapSceneController::Describe(Schema<MapSceneController>& schema) {
 void MapSceneController::OnCreate() {
     instance = this;
     GameMergeManager::ShowUnlockPanel(unlockTankoPanelPrefab, object());
+    reshaped_ = Screen::reshaped().Subscribe([this] { stages->parent()->Get<BgScaler>()->UpdateScale(); });
 }
 
 void MapSceneController::OnFirstFrame() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/Sound.h"
+#include "engine/core/Event.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
@@ -59,6 +60,7 @@ private:
     engine::Routine LoadLevel(std::string scene);
 
     bool isStarting_ = false;
+    engine::Subscription reshaped_;
 };
 
 }  // namespace Gulpa

@@ -19,12 +19,16 @@ Vec2 HalfScreen() {
 void CameraController::Init() {
     camPos = {0, 0};
     SetPosition(camPos);
+    SetLimits();
+    isReady = true;
+}
+
+void CameraController::SetLimits() {
     const Vec2 half = HalfScreen();
     minX = Stage().bg_minX + half.x;
     maxX = Stage().bg_maxX - half.x;
     minY = Stage().bg_minY + half.y;
     maxY = Stage().bg_maxY - half.y;
-    isReady = true;
 }
 
 void CameraController::OnLateFrame() {

@@ -17,6 +17,8 @@ public:
     bool isReady = false;       ///< Not while it glides back to the middle.
 
     void Init();
+    /// Where the camera's centre may go, from the stage's sea and screen.
+    void SetLimits();
     /// Stops following and glides to the middle.
     void Reset(float duration);
     void Shake(float amount, float duration);

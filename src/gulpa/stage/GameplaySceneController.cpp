@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "gulpa/creatures/AbilityUIController.h"
 #include "gulpa/stage/BgScaler.h"
+#include "gulpa/stage/CameraController.h"
 #include "gulpa/stage/GameplayController.h"
 #include "gulpa/stage/PlayableFishController.h"
 #include "gulpa/stage/PopupScoreController.h"
@@ -59,6 +60,15 @@ void GameplaySceneController::OnCreate() {
     UIController_AdsEnable::OnCreate();
     saveSubscription_ = GameManager::OnSavePlayerDataResult.Subscribe(
         [this](bool isSuccess) { OnSavePlayerDataResultHandler(isSuccess); });
+    reshapedSubscription_ = Screen::reshaped().Subscribe([this] { FollowScreenShape(); });
+}
+
+void GameplaySceneController::FollowScreenShape() {
+    // Until the first stage sets up its theme, the background is an empty place holder.
+    if (!background->Get<BgScaler>()) return;
+    ScaleBackground();
+    SetBound();
+    Stage().myCamera->SetLimits();
 }
 
 void GameplaySceneController::Init() {
@@ -118,10 +128,11 @@ void GameplaySceneController::ScaleBackground() {
     constexpr float smallestSea = 1.2F;
     float size = smallestSea;
     if (stageMode == StageMode::NormalStage) size = Level().bgSize > 0 ? Level().bgSize : smallestSea + SeaGrowth();
+    const Vec2 before = background->localScale();
     background->Get<BgScaler>()->SetScaleValue(size);
     // Decorations move apart with the background, but keep their size.
     for (const auto& decoration : background->Child(0).children()) {
-        decoration->SetLocalScale(decoration->localScale() / background->localScale());
+        decoration->SetLocalScale(decoration->localScale() * before / background->localScale());
     }
 }
 

@@ -142,6 +142,8 @@ private:
     /// The ad was not asked for by the player, so play goes on whether it is watched or not.
     bool isInterlude() const { return adsIndex == StageChangeAd || adsIndex == WinAd; }
     void ScaleBackground();
+    /// After a resize: the sea covers the screen again, and the camera keeps within the new sea.
+    void FollowScreenShape();
     void ShowStageLayout();
 
     engine::Routine Fade(float from, float to, float seconds);
@@ -165,6 +167,7 @@ private:
     int frenzyLevelShown_ = 0;  ///< So that only a rise of the frenzy level sounds.
     engine::RoutineHandle dying_;
     engine::Subscription saveSubscription_;
+    engine::Subscription reshapedSubscription_;
 };
 
 }  // namespace Gulpa

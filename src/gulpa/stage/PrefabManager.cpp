@@ -41,7 +41,6 @@ Template PrefabManager::GetBossFishPrefab(FishName name) const {
         case FishName::Shark: return bossFishes.at(1);
         case FishName::Orca: return bossFishes.at(2);
         case FishName::Marlin: return bossFishes.at(3);
-        case FishName::BossFish: return bossFishes.at(4);
         default: return bossFishes.at(0);
     }
 }

@@ -23,7 +23,7 @@ public:
     std::vector<engine::Template> fishes, tempFishes;
     std::vector<engine::Template> fishSchools, tempFishSchools;
     std::vector<engine::Template> notificationPanels, tempNotificationPanels;
-    std::vector<engine::Template> bossFishes;  ///< The general one, then shark, orca, marlin and mutant.
+    std::vector<engine::Template> bossFishes;  ///< The general one, then shark, orca and marlin.
     std::vector<engine::Template> bombs, bubbles;
     engine::Template eatBubbleEffect, bubbleSparkleEffect, alertEffect, fishSchoolGroup, adsBubble, mermaid;
     std::vector<engine::Material> fishMaterial;

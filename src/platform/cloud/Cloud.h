@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace platform {
@@ -21,6 +22,12 @@ struct CloudAnswer {
 
     bool ok() const { return status == Status::Done; }
     static CloudAnswer Failure(std::string reason) { return {Status::Failed, std::move(reason)}; }
+};
+
+/// A failure already worded for a player, such as "no answer in time". Any other is logged, and given general words.
+class CloudFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 /// A JSON tree with anonymous sign-in. Nodes are named like "users/ID/playerData". Every call returns at once, and its

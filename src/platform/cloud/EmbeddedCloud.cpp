@@ -1,5 +1,6 @@
 #include "platform/cloud/EmbeddedCloud.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "platform/Device.h"
 #include "platform/Worker.h"
@@ -70,7 +71,7 @@ private:
     }
 
     void RunOnline(Job job, Callback done) {
-        if (!Device::IsOnline()) job = []() -> std::string { throw std::runtime_error("The network is off"); };
+        if (!Device::IsOnline()) job = []() -> std::string { throw CloudFailure("there is no connection"); };
         Run(std::move(job), std::move(done));
     }
 
@@ -79,8 +80,11 @@ private:
             CloudAnswer answer;
             try {
                 answer.text = job();
+            } catch (const CloudFailure& failure) {
+                answer = CloudAnswer::Failure(failure.what());
             } catch (const std::exception& error) {
-                answer = CloudAnswer::Failure(error.what());
+                engine::Log::Warning(std::string("The embedded cloud failed: ") + error.what());
+                answer = CloudAnswer::Failure("the saves' store on this device could not be used");
             }
             engine::MainThread::Post([done, answer] { done(answer); });
         };

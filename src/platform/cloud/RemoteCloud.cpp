@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Strings.h"
 #include "platform/Device.h"
@@ -18,6 +19,8 @@ constexpr const char* accountFile = "/CloudAccount.json";
 constexpr long badRequest = 400;
 constexpr long unauthorized = 401;
 constexpr long forbidden = 403;
+
+constexpr const char* unreadableAnswer = "the server's answer could not be read";
 
 /// What is kept of a sign-in from run to run.
 struct Account {
@@ -51,7 +54,7 @@ struct TokenKeys {
 
 Tokens ReadTokens(const Http::Response& response, const TokenKeys& keys) {
     constexpr std::chrono::seconds margin(60);
-    if (!response.ok()) throw std::runtime_error(response.error);
+    if (!response.ok()) throw CloudFailure(response.error);
     Document document(response.body);
     Archive reply = document.Reader(Form::Plain);
     Tokens tokens;
@@ -115,7 +118,7 @@ public:
 
 private:
     void Ask(const char* method, const std::string& node, const std::string& body, Callback done) {
-        if (!session_) return Answer(std::move(done), CloudAnswer::Failure("Not signed in"));
+        if (!session_) return Answer(std::move(done), CloudAnswer::Failure("not signed in"));
         Run(node.substr(0, node.find('/')), std::move(done), [=, this, session = session_] {
             const auto send = [&](bool renew) {
                 const std::string token = Http::Escape(IdToken(session, renew));
@@ -123,7 +126,7 @@ private:
             };
             auto response = send(false);
             if (response.status == unauthorized) response = send(true);
-            if (!response.ok()) throw std::runtime_error(response.error);
+            if (!response.ok()) throw CloudFailure(response.error);
             return response.body;
         });
     }
@@ -155,12 +158,19 @@ private:
 
     /// Jobs of one lane stay in order, and a slow one does not hold up the other lanes.
     void Run(const std::string& lane, Callback done, std::function<std::string()> job) {
-        if (!Device::IsOnline()) return Answer(std::move(done), CloudAnswer::Failure("The network is off"));
+        if (!Device::IsOnline()) return Answer(std::move(done), CloudAnswer::Failure("there is no connection"));
         lanes_[lane].Post([this, done = std::move(done), job = std::move(job)] {
+            const auto status = [this] {
+                return closing_ ? CloudAnswer::Status::Cancelled : CloudAnswer::Status::Failed;
+            };
             try {
                 Answer(done, {.text = job()});
+            } catch (const CloudFailure& failure) {
+                Answer(done, {status(), failure.what()});
             } catch (const std::exception& error) {
-                Answer(done, {closing_ ? CloudAnswer::Status::Cancelled : CloudAnswer::Status::Failed, error.what()});
+                // Our readers never quote what they read, which may hold a token.
+                engine::Log::Warning(std::string("The cloud's answer is unreadable: ") + error.what());
+                Answer(done, {status(), unreadableAnswer});
             }
         });
     }

@@ -4,9 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "platform/Platform.h"
 #include "platform/files/Files.h"
 #include "platform/records/Document.h"
+#include "platform/records/Record.h"
 
 namespace platform {
 namespace {
@@ -29,6 +31,17 @@ struct Place {
     }
 };
 
+/// The tree in a row. One that is not a JSON object counts as empty, so that the next write replaces it.
+Json TreeOf(const std::string& row, const std::string& path) {
+    try {
+        Json tree = ParseJson(row);
+        if (tree.is_object() || tree.is_null()) return tree;
+    } catch (const RecordError&) {
+    }
+    engine::Log::Warning("The cloud's row " + path + " is unreadable, and counts as empty");
+    return Json::object();
+}
+
 }  // namespace
 
 TreeStore::TreeStore() {
@@ -43,6 +56,8 @@ TreeStore::TreeStore() {
 
 void TreeStore::Open() {
     sqlite3* opened = nullptr;
+    // SQLite would create the file for everyone to read, and gives its journals the file's mode.
+    Files::MakePrivate(file);
     const int result = sqlite3_open(Files::Path(file).c_str(), &opened);
     database_.reset(opened, sqlite3_close);
     if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errstr(result));
@@ -67,13 +82,13 @@ std::string TreeStore::Read(const std::string& node) {
     const Place place(node);
     std::string row = Query("SELECT json FROM nodes WHERE path = ?", {place.row}).value_or("null");
     if (place.within.empty()) return row;
-    const Json tree = ParseJson(row);
+    const Json tree = TreeOf(row, place.row);
     return tree.contains(place.within) ? ToText(tree.at(place.within)) : "null";
 }
 
 void TreeStore::Write(const std::string& node, const std::string& json) {
     const Place place(node);
-    Json tree = place.within.empty() ? Json() : ParseJson(Read(place.row));
+    Json tree = place.within.empty() ? Json() : TreeOf(Read(place.row), place.row);
     tree[place.within] = ParseJson(json);
     Query("INSERT OR REPLACE INTO nodes (path, json) VALUES (?, ?)", {place.row, ToText(tree)});
 }

@@ -1,6 +1,7 @@
 #include "platform/files/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -46,6 +47,7 @@ public:
     }
 
     void Sync() const { Check(fsync(fd_)); }
+    void MakePrivate() const { Check(fchmod(fd_, onlyTheUser)); }
 
 private:
     int fd_;
@@ -97,13 +99,31 @@ bool Write(std::string_view name, std::string_view text) {
 
 void Delete(std::string_view name) { unlink(Path(name).c_str()); }
 
-void SetAside(std::string_view name, std::string_view reason) {
+namespace {
+
+/// The first free name among NAME.unreadable, NAME.unreadable2, ...
+std::string AsideName(std::string_view name) {
     const std::string stem = std::string(name) + ".unreadable";
     std::string aside = stem;
     for (int number = 2; Exists(aside); ++number) aside = stem + std::to_string(number);
+    return aside;
+}
+
+}  // namespace
+
+void SetAside(std::string_view name, std::string_view reason) {
+    const std::string aside = AsideName(name);
     const bool moved = rename(Path(name).c_str(), Path(aside).c_str()) == 0;
     engine::Log::Warning("Cannot read " + Path(name) + ": " + std::string(reason) +
                          (moved ? ". It is kept as " + Path(aside) : ""));
 }
+
+void KeepAside(std::string_view name, std::string_view text, std::string_view reason) {
+    const std::string aside = AsideName(name);
+    const bool kept = Write(aside, text);
+    engine::Log::Warning(std::string(reason) + (kept ? ". It is kept as " + Path(aside) : ""));
+}
+
+void MakePrivate(std::string_view name) { Descriptor(Path(name), O_RDONLY | O_CREAT).MakePrivate(); }
 
 }  // namespace platform::Files

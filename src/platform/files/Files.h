@@ -24,5 +24,9 @@ bool Write(std::string_view name, std::string_view text);
 void Delete(std::string_view name);
 /// Renames a damaged file, so that it counts as absent but is not lost, and logs why.
 void SetAside(std::string_view name, std::string_view reason);
+/// Keeps damaged text from elsewhere as a damaged file of that name would be kept, and logs `reason`.
+void KeepAside(std::string_view name, std::string_view text, std::string_view reason);
+/// Creates the file when it is missing, and lets only the user read it, for files that another library writes.
+void MakePrivate(std::string_view name);
 
 }  // namespace platform::Files

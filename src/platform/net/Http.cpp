@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "platform/Worker.h"
 
@@ -13,6 +14,9 @@ namespace {
 
 constexpr std::size_t maxAnswerBytes = 4 << 20;
 constexpr int loopbackNetwork = 127;
+constexpr long unauthorized = 401;
+constexpr long forbidden = 403;
+constexpr long serverErrors = 500;
 
 template <class T, auto release>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(release), release>>;
@@ -49,13 +53,40 @@ void SetRequest(CURL* curl, const Request& request) {
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.c_str());
 }
 
+/// What went wrong, in words for a player. The library's own words go to the log.
+std::string PlainWords(CURLcode result) {
+    switch (result) {
+        case CURLE_OPERATION_TIMEDOUT: return "no answer in time";
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH: return "the server's certificate could not be checked";
+        case CURLE_SSL_CONNECT_ERROR: return "no secure connection could be made";
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY: return "the server could not be found";
+        case CURLE_COULDNT_CONNECT: return "the server could not be reached";
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_URL_MALFORMAT: return "the server's address is not allowed";
+        case CURLE_WRITE_ERROR: return "the answer was too large";
+        case CURLE_ABORTED_BY_CALLBACK: return "cancelled";
+        default: return "the connection failed";
+    }
+}
+
+std::string PlainWords(long status) {
+    const std::string code = " (HTTP " + std::to_string(status) + ")";
+    if (status == unauthorized || status == forbidden) return "the server refused access" + code;
+    if (status >= serverErrors) return "the server failed" + code;
+    return "the server refused the request" + code;
+}
+
 }  // namespace
 
 Response Send(const Request& request, const std::atomic<bool>& cancelled) {
     static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
     const Owned<CURL, curl_easy_cleanup> curl(started == CURLE_OK ? curl_easy_init() : nullptr);
-    if (!curl) return {.error = "The network library did not start"};
-    if (cancelled) return {.error = "Cancelled"};
+    if (!curl) return {.error = "the connection failed"};
+    if (cancelled) return {.error = "cancelled"};
 
     Response response;
     const std::string contentType = "Content-Type: " + request.contentType;
@@ -71,9 +102,11 @@ Response Send(const Request& request, const std::atomic<bool>& cancelled) {
     const CURLcode result = curl_easy_perform(curl.get());
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &response.status);
     if (result != CURLE_OK) {
-        response.error = curl_easy_strerror(result);
+        response.error = PlainWords(result);
+        // The library's message names no address, and so no token.
+        engine::Log::Warning(std::string("A web request failed: ") + curl_easy_strerror(result));
     } else if (response.status / 100 != 2) {
-        response.error = "HTTP " + std::to_string(response.status);
+        response.error = PlainWords(response.status);
     }
     return response;
 }

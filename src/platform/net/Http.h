@@ -20,7 +20,9 @@ struct Request {
 struct Response {
     long status = 0;
     std::string body;
-    std::string error;  ///< Empty on success. It never quotes the address, which may hold a token.
+    /// Empty on success; else words for a player, such as "no answer in time". It never quotes the address, which may
+    /// hold a token.
+    std::string error;
 
     bool ok() const { return error.empty(); }
 };

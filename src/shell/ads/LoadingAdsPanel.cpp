@@ -12,12 +12,7 @@ void AdCountdownPanel::Describe(engine::Schema<AdCountdownPanel>& schema) {
     ENGINE_FIELDS(schema, autoCloseDuration, timeRemainText);
 }
 
-void AdCountdownPanel::OnCreate() {
-    adStarted_ = QuillfenAds::OnAdRewardStarted.Subscribe([this] { ChangeLoadingPanelState(true); });
-}
-
 void AdCountdownPanel::OnEnable() {
-    isAdsStarted = false;
     time = autoCloseDuration;
     ShowSeconds(engine::ToInt(time));
 }
@@ -26,7 +21,7 @@ void AdCountdownPanel::OnFrame() {
     if (time <= 0) return;
     time -= engine::Time::realDelta();
     if (time > 0) return ShowSeconds(engine::ToInt(std::ceil(time)));
-    if (!isAdsStarted && !ReportFailure()) object().SetActive(false);
+    if (!ReportFailure()) object().SetActive(false);
 }
 
 void AdCountdownPanel::ShowSeconds(int seconds) {
@@ -55,7 +50,17 @@ void LoadingAdsPanel::Describe(engine::Schema<LoadingAdsPanel>& schema) {
     ENGINE_OPTIONAL(schema, controller);
 }
 
+void LoadingAdsPanel::OnCreate() {
+    adStarted_ = QuillfenAds::OnAdRewardStarted.Subscribe([this] { ChangeLoadingPanelState(true); });
+}
+
+void LoadingAdsPanel::OnEnable() {
+    isAdsStarted = false;
+    AdCountdownPanel::OnEnable();
+}
+
 bool LoadingAdsPanel::ReportFailure() {
+    if (isAdsStarted) return true;
     if (controller) controller->FailedLoadAds();
     return static_cast<bool>(controller);
 }

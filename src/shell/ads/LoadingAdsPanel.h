@@ -3,7 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/ui/Text.h"
 
-/// The overlay that counts down, in real time, while an ad is fetched, and reports once when none has started in time.
+/// The overlay that counts down, in real time, while an ad is fetched, and reports once when the time has run out.
 class AdCountdownPanel : public engine::Component {
 public:
     float autoCloseDuration = 10;  ///< Seconds.
@@ -13,29 +13,26 @@ public:
 
     bool showCountdownTime() const { return timeRemainText->object().activeSelf(); }
     void SetShowCountdownTime(bool show) { timeRemainText->object().SetActive(show); }
-    void ChangeLoadingPanelState(bool started) { isAdsStarted = started; }
 
 protected:
-    void OnCreate() override;
     void OnEnable() override;
     void OnFrame() override;
 
-    /// False when the overlay has no screen to tell; it then hides itself.
+    /// Tells the screen that the time has run out. False when there is none to tell; the overlay then hides itself.
     virtual bool ReportFailure() = 0;
 
 private:
     void ShowSeconds(int seconds);
 
     float time = -1;
-    bool isAdsStarted = false;
-    engine::Subscription adStarted_;
 };
 
 namespace Tanko {
 
 class AdsScreen;
 
-/// The ad overlay of a Tanko screen.
+/// The ad overlay of a Tanko screen. Its time runs out whether or not a video has started meanwhile; the screen then
+/// shows its error panel until the video's own outcome arrives.
 class LoadingAdsPanel : public AdCountdownPanel {
 public:
     engine::Ref<AdsScreen> controller;  ///< When unset, the scene's first such screen.
@@ -52,15 +49,23 @@ namespace Gulpa {
 
 class UIController_AdsEnable;
 
-/// The ad overlay of a Gulpa screen.
+/// The ad overlay of a Gulpa screen. Once a video has started, it is left to end in its own outcome.
 class LoadingAdsPanel : public AdCountdownPanel {
 public:
     engine::Ref<UIController_AdsEnable> controller;
 
     static void Describe(engine::Schema<LoadingAdsPanel>& schema);
 
+    void ChangeLoadingPanelState(bool started) { isAdsStarted = started; }
+
 protected:
+    void OnCreate() override;
+    void OnEnable() override;
     bool ReportFailure() override;
+
+private:
+    bool isAdsStarted = false;
+    engine::Subscription adStarted_;
 };
 
 }  // namespace Gulpa

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/CloudSaves.h"
 #include "engine/core/Event.h"
@@ -19,20 +20,24 @@ struct CloudAnswer;
 class FBDatabaseController : public engine::Component, public CloudSaves {
 public:
     bool isInitialized() const { return _isInitialized; }
+    /// Also while the cloud has dropped the account of this sign-in: the next call then signs in anew, as the start-up
+    /// would, and goes on under the new account.
     bool isSignedIn() const override;
 
     void StartInitializeFirebase();
     void SignInFirebase();
     void SignOutFirebase();
 
-    /// Sets GameMergeManager::gameConfig, unless that is set by then or the node is malformed.
+    /// Sets GameMergeManager::gameConfig, unless that is set by then or the node is malformed. A failed read is
+    /// reported in either case.
     void GetConfigGame();
     void CheckVersion();
     void GetUpdateUrl();
     void GetNotifications();
 
     void LoadFirebasePlayerData() override;
-    /// For a screen that goes on without the load's answer: that is then held until a main menu opens.
+    /// For a screen that goes on without the load's answer. That is applied when it comes, and raises the load-result
+    /// event; while a level is played, only once its scene is left.
     void StopWaitingForPlayerData() { isLoadAwaited_ = false; }
     /// Answers to everything asked so far, but for saves, will be ignored.
     void ForgetRequests() { ++run_; }
@@ -53,6 +58,12 @@ private:
 
     std::function<void(const Answer&)> InThisRun(std::function<void(const Answer&)> handler);
     void ReceivePlayerData(const Answer& answer);
+    void NoteFailure(const Answer& answer);
+    /// Applies a late answer at once, unless a level is played or the scene is changing: then the next scene that is
+    /// no level takes it as it loads.
+    engine::Routine ShowLateAnswer();
+    /// Says whether either game took progress from it.
+    bool ApplyLateAnswer();
     void writeNewUser();
     void SceneLoaded(const std::string& scene);
 
@@ -60,14 +71,20 @@ private:
     void SaveTankoData(std::function<void(bool)> report);
     SaveListener ListenInThisScene(std::function<void(bool)> report);
     engine::Routine GoOnWithoutAnswer(SaveListener listener);
+    /// Writes a part of the player's record, such as "/playerData".
+    void Write(const std::string& part, std::string json, std::function<void(bool)> done);
     std::string UserNode();
+    /// Calls `call` once the cloud has a user, with the answer of a sign-in that was needed for it, if one was.
+    void WithUser(std::function<void(const Answer&)> call);
 
     bool _isInitialized = false;
     bool hasAuth_ = false;
     bool isLoadAwaited_ = false;
+    bool accountDropped_ = false;  ///< By the cloud, not by the player.
     int run_ = 0;
     int sceneCount_ = 0;
-    std::string userDatabaseRef;  ///< The player's node, from the first load or save until the sign-out.
-    std::shared_ptr<User> lateAnswer_;
+    std::string userDatabaseRef;        ///< The player's node, from the first load or save until the sign-out.
+    std::shared_ptr<User> lateAnswer_;  ///< An empty record where the player had none.
+    std::vector<std::function<void(const Answer&)>> waitingForUser_;
     engine::Subscription sceneLoaded_;
 };

@@ -17,13 +17,9 @@ void TellOnce(std::function<void(bool)>& listener, bool isSuccess) {
     if (listener) std::exchange(listener, nullptr)(isSuccess);
 }
 
-template <class Record>
-void Write(const std::string& node, const Record& record, std::function<void(bool)> done) {
-    const std::string json = platform::Serialize(record, platform::Form::Plain);
-    platform::cloud().Write(node, json, [done](const platform::CloudAnswer& answer) {
-        if (!answer.ok()) engine::Log::Warning("The cloud save failed: " + answer.text);
-        done(answer.ok());
-    });
+void Report(const platform::CloudAnswer& answer, const std::function<void(bool)>& done) {
+    if (!answer.ok()) engine::Log::Warning("The cloud save failed: " + answer.text);
+    done(answer.ok());
 }
 
 }  // namespace
@@ -43,23 +39,37 @@ void FBDatabaseController::SaveFirebasePlayerNation(const std::string& nation) {
     if (userDatabaseRef.empty()) return;
     platform::Document value;
     value.Writer(platform::Form::Plain).Transfer(Gulpa::GameData::playerNation);
-    platform::cloud().Write(userDatabaseRef + "/nation", value.ToText(false), [](const Answer&) {});
+    WithUser([this, json = value.ToText(false)](const Answer& signedIn) {
+        if (signedIn.ok()) platform::cloud().Write(UserNode() + "/nation", json, [](const Answer&) {});
+    });
 }
 
 void FBDatabaseController::SaveGulpaPlayerData() {
     const SaveListener listener = ListenInThisScene(Gulpa::GameManager::SavePlayerDataResult);
-    Write(UserNode() + "/playerData", *Gulpa::GameData::playerData, [listener](bool isSuccess) {
+    const auto done = [listener](bool isSuccess) {
         const auto testing = Gulpa::TestingController::instance;
         if (isSuccess && testing) testing->testingData->localPlayerData = false;
         TellOnce(*listener, isSuccess);
-    });
+    };
+    Write("/playerData", platform::Serialize(*Gulpa::GameData::playerData, platform::Form::Plain), done);
 }
 
 void FBDatabaseController::SaveTankoData(std::function<void(bool)> report) {
     const SaveListener listener = ListenInThisScene(std::move(report));
-    Write(UserNode() + "/tankoData", *GameMergeManager::tankoData,
+    Write("/tankoData", platform::Serialize(*GameMergeManager::tankoData, platform::Form::Plain),
           [listener](bool isSuccess) { TellOnce(*listener, isSuccess); });
     Start(GoOnWithoutAnswer(listener));
+}
+
+void FBDatabaseController::Write(const std::string& part, std::string json, std::function<void(bool)> done) {
+    WithUser([this, part, json = std::move(json), done = std::move(done)](const Answer& signedIn) {
+        if (!signedIn.ok()) return Report(signedIn, done);
+        platform::cloud().Write(UserNode() + part, json,
+                                [self = engine::Ref<FBDatabaseController>(this), done](const Answer& answer) {
+                                    if (self) self->NoteFailure(answer);
+                                    Report(answer, done);
+                                });
+    });
 }
 
 /// A later scene would take the result for that of a save of its own.

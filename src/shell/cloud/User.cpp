@@ -1,16 +1,22 @@
 #include "shell/cloud/User.h"
 
+#include "data/NewerCopy.h"
 #include "data/SharedState.h"
 #include "data/gulpa/GameData.h"
 #include "data/tanko/GameData.h"
 #include "platform/records/Archive.h"
 
-void User::MergeIntoHubs() const {
-    if (playerData && playerData->IsNewerData(*Gulpa::GameData::playerData)) Gulpa::GameData::UsePlayerData(playerData);
-    if (tankoData && tankoData->IsNewerData(*SharedState::tankoData)) {
+bool User::MergeIntoHubs() const {
+    const bool takesGulpa =
+        playerData && IsNewerCopy(*playerData, *Gulpa::GameData::playerData, "Gulpa's progress in the cloud");
+    if (takesGulpa) Gulpa::GameData::UsePlayerData(playerData);
+    const bool takesTanko =
+        tankoData && IsNewerCopy(*tankoData, *SharedState::tankoData, "Tanko's progress in the cloud");
+    if (takesTanko) {
         Tanko::GameData::UseBundle(tankoData);
         Tanko::GameData::ModifyPlayerDataChanges();
     }
+    return takesGulpa || takesTanko;
 }
 
 void User::Describe(platform::Archive& archive) { PLATFORM_FIELDS(archive, username, nation, playerData, tankoData); }

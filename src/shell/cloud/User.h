@@ -12,8 +12,8 @@ struct User {
     std::shared_ptr<Gulpa::PlayerData> playerData;
     std::shared_ptr<TankoData> tankoData;
 
-    /// Hands each game's progress to its hub, where it is newer than what the hub holds.
-    void MergeIntoHubs() const;
+    /// Hands each game's progress to its hub, where it is newer than what the hub holds. Says whether either took it.
+    bool MergeIntoHubs() const;
 
     void Describe(platform::Archive& archive);
 };

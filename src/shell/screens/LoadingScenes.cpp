@@ -14,7 +14,8 @@ constexpr float secondsBeforeLoading = 0.3F;
 
 }  // namespace
 
-engine::Routine LoadWithProgress(std::string scene, std::function<void(float)> showProgress) {
+engine::Routine LoadWithProgress(std::string scene, std::function<void(float)> showProgress,
+                                 std::function<void()> beforeSwitch) {
     const auto load = engine::Scenes::LoadInBackground(scene);
     load->allowActivation = false;
     while (load->progress < engine::SceneLoad::ready) {
@@ -23,6 +24,7 @@ engine::Routine LoadWithProgress(std::string scene, std::function<void(float)> s
     }
     showProgress(1);
     co_await engine::NextFrame();
+    if (beforeSwitch) beforeSwitch();
     load->allowActivation = true;
 }
 

@@ -9,8 +9,10 @@
 #include "engine/ui/Widgets.h"
 #include "shell/screens/UIController.h"
 
-/// Loads a scene in the background, showing its progress from 0 to 1, and switches to it.
-engine::Routine LoadWithProgress(std::string scene, std::function<void(float)> showProgress);
+/// Loads a scene in the background, showing its progress from 0 to 1, and switches to it. `beforeSwitch` runs a frame
+/// after the progress has reached 1, just before the switch.
+engine::Routine LoadWithProgress(std::string scene, std::function<void(float)> showProgress,
+                                 std::function<void()> beforeSwitch = {});
 
 namespace Tanko {
 

@@ -74,8 +74,8 @@ std::string ChooseMainMenu() {
 
 void StartSceneController::Describe(engine::Schema<StartSceneController>& schema) {
     schema.Extends<UIController>();
-    ENGINE_FIELDS(schema, internetErrorPanel, firebaseErrorPanel, newUpdatePanel, firebaseErrorText, loadingProgressImg,
-                  BGMusic);
+    ENGINE_FIELDS(schema, internetErrorPanel, firebaseErrorPanel, newUpdatePanel, firebaseErrorText,
+                  loadingProgressImg);
     ENGINE_HANDLERS(schema, _Retry);
 }
 
@@ -86,7 +86,6 @@ void StartSceneController::OnCreate() {
 
 void StartSceneController::OnFirstFrame() {
     Gulpa::GameManager::timeManager->ChangeTimeScale(1, true);
-    Gulpa::GameManager::audioManager->PlayBackgroundMusic(BGMusic);
     GameMergeManager::DestroyOldFile();
     Start(PrepareOnlineData());
 }
@@ -111,9 +110,10 @@ engine::Routine StartSceneController::PrepareOnlineData() {
     co_await FetchPlayerData();
 
     GameMergeManager::LoadPlayerData_Local();
-    GameMergeManager::RepairPlayerData();
     if (localConfig) KeepReachedThresholds(*localConfig);
     GameMergeManager::SaveConfigData_Local(*GameMergeManager::gameConfig);
+    // Tanko's repair settles its art set by the thresholds just kept.
+    GameMergeManager::RepairPlayerData();
     GameMergeManager::InitGameNameValue();
     ChooseGulpaArtSet();
     co_await OpenMainMenu();
@@ -182,10 +182,9 @@ engine::Routine StartSceneController::OpenMainMenu() {
     engine::Log::Info("LoadMainMenu");
     // The notice's buttons destroy it.
     while (newUpdatePanel && newUpdatePanel->object().activeSelf()) co_await NextFrame();
-    Start(LoadWithProgress(ChooseMainMenu(), [this](float done) {
-        loadingProgressImg->fillAmount = atMainMenu + (1 - atMainMenu) * done;
-        if (done == 1) GameMergeManager::StopAllBackgroundMusic();
-    }));
+    Start(LoadWithProgress(
+        ChooseMainMenu(), [this](float done) { loadingProgressImg->fillAmount = atMainMenu + (1 - atMainMenu) * done; },
+        GameMergeManager::StopAllBackgroundMusic));
 }
 
 void StartSceneController::CheckConnection() {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/audio/Sound.h"
 #include "engine/core/Event.h"
 #include "engine/ui/Image.h"
 #include "shell/screens/NotificationPanel.h"
@@ -18,7 +17,6 @@ public:
     engine::Ref<NoticePanel> newUpdatePanel;
     engine::Ref<engine::Text> firebaseErrorText;
     engine::Ref<engine::Image> loadingProgressImg;
-    engine::Sound BGMusic;
 
     static void Describe(engine::Schema<StartSceneController>& schema);
 

@@ -180,7 +180,7 @@ void Dravoloth::DiedDropItem() {
     LeaveTheFight();
     Tank().enemiesSpawner->AlienDie();
     PlaySound(dieClip);
-    DropReward(currentHead ? currentHead->position() : position());
+    DropReward(currentHead ? currentHead->position() : object().Child(0).position());
     Start(Die());
 }
 

@@ -23,7 +23,8 @@ public:
     void SetTarget(Ref<Object> leader) { target = leader; }
 
 protected:
-    Tunables tunables() override { return {speed, maxHP, delayEatingDuration}; }
+    /// The root hands on its own array; the health there is the root's alone.
+    Tunables tunables() override { return {speed, Tunable::Unused(), delayEatingDuration}; }
     /// Whether the part that it follows has drawn away.
     bool IsFallingBehind() const;
 };

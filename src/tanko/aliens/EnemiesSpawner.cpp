@@ -219,7 +219,8 @@ void EnemiesSpawner::AddEnemy(int kind) {
 }
 
 Routine EnemiesSpawner::SpawnEnemy(EnemyName kind) {
-    if (Tank().currentMode == Mode::Normal) Warn(Index(kind));
+    // The tank is left in its mode until the alien is through.
+    if (Tank().currentMode == Mode::Normal) GameManager::PlayMusic(warningClip);
     Tank().warningText->ShowWarningText(Index(kind), timeWarning);
     const Ref<Object> portal = Announce(kind);
     co_await engine::Seconds(timeWarning);

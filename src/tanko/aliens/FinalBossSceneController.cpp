@@ -46,6 +46,13 @@ void Turn(Object& creature, float directionX) {
     if (GamePlayHelper::Face(creature, directionX)) creature.Get<engine::Animator>()->SetTrigger("Rotate");
 }
 
+/// Draws a picture where the tank draws its pets.
+void DrawAsPet(SpriteRenderer& picture) {
+    const auto& pet = *Tank().petPrefabs.at(0)->Get<SpriteRenderer>();
+    picture.sortingLayer = pet.sortingLayer;
+    picture.order = pet.order;
+}
+
 void Vanish(Object& figure, SpriteRenderer& picture) {
     constexpr float seconds = 1;
     Tween::Fade(picture, 0, seconds);
@@ -57,7 +64,7 @@ void Vanish(Object& figure, SpriteRenderer& picture) {
 
 void FinalBossSceneController::Describe(Schema<FinalBossSceneController>& schema) {
     ENGINE_FIELDS(schema, dialogPanelAni, dialogText, nameText, nextLinePointer, pavena, kavim, Portal, firework,
-                  portalInClip, pavenaAppearClip, punchClip, laughClip, endingMusic, showTextSpeed, currentLineIndex);
+                  portalInClip, pavenaAppearClip, punchClip, laughClip, showTextSpeed, currentLineIndex);
     ENGINE_HANDLERS(schema, DialogPanelClick);
 }
 
@@ -126,6 +133,7 @@ Routine FinalBossSceneController::SendFishHome() {
         fish->Get<Fish>()->StopAllRoutines();
         fish->Get<Fish>()->SetEnabled(false);
         fish->body()->velocity = {0, 0};
+        DrawAsPet(*fish->Get<SpriteRenderer>());
         AddPortal(fish->position(), 2);
         Vanish(*fish, *fish->Get<SpriteRenderer>());
     }
@@ -197,6 +205,8 @@ Routine FinalBossSceneController::PavenaAppears() {
     constexpr float scatter = 1.5F, burstSeconds = 0.6F;
     using engine::Random::Float;
     pavena->SetPosition(Centre());
+    // The fade begins with the fireworks, while the figure is still inactive.
+    Tween::Tint(*pavena->Get<SpriteRenderer>(), engine::Color::White(), 2);
     PlaySound(pavenaAppearClip);
     for (int i = 0; i < fireworks; ++i) {
         Object& burst = Instantiate(firework, Centre() + Surroundings::RandomHeading() * scatter);
@@ -206,8 +216,6 @@ Routine FinalBossSceneController::PavenaAppears() {
         co_await Seconds(0.3F);
     }
     pavena->SetActive(true);
-    Tween::Tint(*pavena->Get<SpriteRenderer>(), engine::Color::White(), 1);
-    GameManager::PlayMusic(endingMusic);
     co_await Seconds(2);
 }
 
@@ -234,7 +242,6 @@ void FinalBossSceneController::StartLine(int line) {
 Routine FinalBossSceneController::ShowText() {
     const DialogLine line = dialogLines.at(currentLineIndex);
     isClickable = true;
-    skipText = false;
     Object& label = dialogText->object();
     label.SetAnchoredPosition({dialogTextPosX + TextShift(line.speaker), label.anchoredPosition().y});
     nameText->text = line.speaker + ": ";
@@ -252,6 +259,8 @@ Routine FinalBossSceneController::ShowText() {
 void FinalBossSceneController::AllowReadNext() {
     Start(AutoRead(currentLineIndex));
     nextLinePointer->SetActive(true);
+    // A tap that finished a line has also finished the lines since then that went on by themselves.
+    skipText = false;
     isClickable = true;
 }
 

@@ -15,7 +15,7 @@ public:
     Ref<Object> haldrex, pavena;
     Ref<Object> kavim;  ///< Child 0 is its body, and child 2 the form that it takes.
     Template Portal, firework;
-    Sound portalInClip, pavenaAppearClip, punchClip, laughClip, endingMusic;
+    Sound portalInClip, pavenaAppearClip, punchClip, laughClip;
     float showTextSpeed = 0;  ///< Seconds a letter.
     std::vector<DialogLine> dialogLines;
     bool skipText = false;

@@ -52,10 +52,7 @@ Routine FloorShooter::Walk(float seconds) {
 int FloorShooter::AimVolley(int shots) {
     const int count = static_cast<int>(Surroundings::Prey().size());
     targetIndex = engine::Random::Int(0, std::max(0, count - shots));
-    if (count > 0) {
-        myAni->SetTrigger("Attack");
-        PlaySound(attackClip);
-    }
+    if (count > 0) PlaySound(attackClip);
     return std::min(shots, count);
 }
 
@@ -180,6 +177,7 @@ void Vandrel::SetCasting(bool casting) {
 void Vandrel::CreateEnergyBalls() {
     constexpr float nearest = 1.2F, farthest = 1.5F;
     const int count = AimVolley(attackNumber);
+    if (count > 0) myAni->SetTrigger("Attack");
     const auto prey = Surroundings::Prey();
     for (int i = 0; i < count; ++i) {
         const float ahead = engine::Random::Float(nearest, farthest) * (FacesRight() ? 1.0F : -1.0F);

@@ -5,6 +5,7 @@
 #include "data/testing/TestingController.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Schema.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Rect.h"
 #include "engine/scene/Scenes.h"
@@ -14,6 +15,7 @@
 #include "tanko/level/GamePlayHelper.h"
 #include "tanko/level/Theme.h"
 #include "tanko/level/Volumes.h"
+#include "tanko/level/fish/FishBound.h"
 #include "tanko/level/hud/WarningText.h"
 #include "tanko/level/items/Bullet.h"
 #include "tanko/level/shop/ShopItemManager.h"
@@ -59,6 +61,7 @@ void GamePlayController::MakeInstance() {
     Instance = this;
     enemiesSpawner = Get<EnemiesSpawner>();
     subscriptions_.push_back(GameManager::OnBackKey.Subscribe([this] { _ShowHideConfirmExitPanel(true); }));
+    subscriptions_.push_back(engine::Screen::reshaped().Subscribe([this] { FollowScreenShape(); }));
 }
 
 void GamePlayController::ChangeParameter() {
@@ -97,6 +100,11 @@ void GamePlayController::ModifyTankSize() {
     tank_minY = water.min.y + ground->bounds().size().y - groundOverlap;
 }
 
+void GamePlayController::FollowScreenShape() {
+    ModifyTankSize();
+    for (const auto& bound : engine::Scenes::FindAll<FishBound>()) bound->FitTankSides();
+}
+
 void GamePlayController::Init() {
     SetupTheme();
     Volumes::Restore(musicSlider, soundSlider);
@@ -113,7 +121,7 @@ void GamePlayController::PlayMusic(Sound music) {
 
 void GamePlayController::SetupTheme() {
     if (GamePlayHelper::IsBossLevel()) {
-        Theme::ShowBackground(bossBackground);
+        Theme::ShowPicture(bossBackground);
         BGMusic = {};
         SetTitle("Final boss");
         currentMode = Mode::Battle;

@@ -167,6 +167,8 @@ protected:
     void MakeInstance();
     void ChangeParameter();
     void ModifyTankSize();
+    /// After a resize the tank is as wide as the screen again, and what swims in it keeps to the new sides.
+    void FollowScreenShape();
     void Init();
     virtual void SetupTheme();
     /// Shows background `number` and makes its tune the tank's music.

@@ -3,6 +3,7 @@
 #include "data/tanko/GameData.h"
 #include "data/tanko/GameManager.h"
 #include "engine/input/Input.h"
+#include "engine/render/Drawable.h"
 #include "engine/ui/Pointer.h"
 #include "tanko/aliens/Enemies.h"
 #include "tanko/aliens/EnergyBall.h"
@@ -40,10 +41,16 @@ int TapRank(const Collider& collider) {
     return layer == engine::Index(LayerName::ClickablePet) ? 2 : 3;
 }
 
+/// Of equal ranks, the one drawn in front: a missile over its Zentrak is what the player aims at.
 Ref<Collider> ColliderAt(Vec2 point) {
-    const auto hits = engine::Physics::AtPoint(point, GameData::layerMark);
-    const auto best = std::ranges::min_element(hits, {}, [](const Ref<Collider>& hit) { return TapRank(*hit); });
-    return best == hits.end() ? Ref<Collider>() : *best;
+    Ref<Collider> best;
+    for (const Ref<Collider>& hit : engine::Physics::AtPoint(point, GameData::layerMark)) {
+        const bool outranks = !best || TapRank(*hit) < TapRank(*best);
+        if (outranks || (TapRank(*hit) == TapRank(*best) && engine::DrawnOver(hit->object(), best->object()))) {
+            best = hit;
+        }
+    }
+    return best;
 }
 
 }  // namespace
@@ -98,10 +105,8 @@ void GamePlayController::AutoFire() {
 void GamePlayController::Shoot(Collider& zone, Vec2 point) {
     Object& target = *zone.object().parent();
     if (target.HasTag("Missile")) {
-        PlaySound(shootingClip);
         target.Get<Missile>()->Damaged(bulletLv);
     } else if (target.HasTag("EnergyBall")) {
-        PlaySound(shootingClip);
         target.Get<EnergyBall>()->DeplayWhenBeShoot(point);
     } else {
         const bool hurt = target.Get<Enemies>()->DeplayWhenBeShoot(point, bulletDamage, knockBackSeconds);

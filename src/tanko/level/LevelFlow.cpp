@@ -28,9 +28,13 @@ void LoadTank() {
     GameManager::LoadScene(isRandom ? SceneName::GamePlay_RandomMode : SceneName::GamePlay);
 }
 
-void LoadTankWithAllPets() {
+void SelectAllPets() {
     auto& pets = GameData::selectedPets.emplace();
     for (int pet = 0; pet < GameData::playerData->unlockedPets; ++pet) pets.push_back(static_cast<PetName>(pet));
+}
+
+void LoadTankWithAllPets() {
+    SelectAllPets();
     LoadTank();
 }
 

@@ -12,7 +12,9 @@ bool PetsNeedChoosing();
 
 /// Loads the current mode's tank scene.
 void LoadTank();
-/// The same with every pet won so far, for a player who has too few to choose from.
+/// Takes every pet won so far into the level, for a player who has too few to choose from.
+void SelectAllPets();
+/// Loads the tank scene with every pet won so far.
 void LoadTankWithAllPets();
 /// Loads whichever comes first: the bonus round, the final boss, the pet selection or the tank.
 void StartCurrentLevel();

@@ -15,11 +15,15 @@ constexpr Vec2 newerBackgroundScale{2.5F, 2};
 
 int OfTank(int tank) { return tank > tankThemes ? tank - tankThemes : tank; }
 
+void ShowPicture(int picture) {
+    engine::Scenes::Find("Background")->Get<engine::SpriteRenderer>()->sprite = engine::Sprite::Load(
+        "_Tanko/Sprites/" + GamePlayHelper::ArtFolder() + "/Background/aquarium" + std::to_string(picture));
+}
+
 void ShowBackground(int theme) {
-    Object& background = *engine::Scenes::Find("Background");
-    background.Get<engine::SpriteRenderer>()->sprite = engine::Sprite::Load(
-        "_Tanko/Sprites/" + GamePlayHelper::ArtFolder() + "/Background/aquarium" + std::to_string(theme));
-    if (!GameManager::changeAsset && theme != 1) background.SetLocalScale(newerBackgroundScale);
+    ShowPicture(theme);
+    if (GameManager::changeAsset || theme == 1) return;
+    engine::Scenes::Find("Background")->SetLocalScale(newerBackgroundScale);
 }
 
 }  // namespace Tanko::Theme

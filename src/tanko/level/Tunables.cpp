@@ -20,6 +20,10 @@ Tunable Tunable::Switch(std::function<void()> action) {
             }};
 }
 
+Tunable Tunable::Unused() {
+    return {[] { return 0.0F; }, [](float /*value*/) {}};
+}
+
 Tunable ScaleOf(engine::Object& object) {
     return {[&object] { return object.localScale().y; }, [&object](float value) { object.SetLocalScale(value); }};
 }

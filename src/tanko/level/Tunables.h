@@ -21,6 +21,8 @@ struct Tunable {
     Tunable(std::function<float()> getter, std::function<void(float)> setter);
     /// Reads as 0, and acts when it is given a positive value.
     static Tunable Switch(std::function<void()> action);
+    /// Reads as 0 and ignores what it is given: an entry of a shared array that a class does not take.
+    static Tunable Unused();
 };
 
 /// In the order of the class's parameter array.

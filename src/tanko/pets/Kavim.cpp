@@ -41,8 +41,11 @@ void Kavim::OnFirstFrame() {
     kavimTextAni->SetFloat("Speed", 1 / (foldSeconds + std::max(disableButtonTime, 0.0F)));
 }
 
+// Unlike other pets, it plays its turn whenever its heading crosses the vertical, even if its facing stays.
 void Kavim::_UpdateScale(float tempX) {
-    if (FishMovement.x * tempX <= 0 && GamePlayHelper::Face(*kavimBody, FishMovement.x)) myAni->SetTrigger("Rotate");
+    if (FishMovement.x * tempX > 0) return;
+    GamePlayHelper::Face(*kavimBody, FishMovement.x);
+    myAni->SetTrigger("Rotate");
 }
 
 void Kavim::Movement() {

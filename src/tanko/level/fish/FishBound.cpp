@@ -13,12 +13,17 @@ void FishBound::Describe(Schema<FishBound>& schema) {
 
 void FishBound::OnCreate() {
     colli = Get<Collider>();
+    FitTankSides();
+    maxY = Tank().tank_maxY - halfSize().y - boundOffset;
+    SetScale_minY(scale_minY);
+    SetScale_maxY(scale_maxY);
+}
+
+void FishBound::FitTankSides() {
+    if (!colli) return;  // Its creation will work out the bound.
     const Vec2 half = halfSize();
     minX = Tank().tank_minX + half.x + boundOffset;
     maxX = Tank().tank_maxX - half.x - boundOffset;
-    maxY = Tank().tank_maxY - half.y - boundOffset;
-    SetScale_minY(scale_minY);
-    SetScale_maxY(scale_maxY);
 }
 
 Vec2 FishBound::halfSize() const { return colli->bounds().extents(); }

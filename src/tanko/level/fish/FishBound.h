@@ -21,6 +21,8 @@ public:
     float GetMaxY(bool includeCollider) const { return maxY + (includeCollider ? halfSize().y : 0); }
     void SetScale_minY(float scale);
     void SetScale_maxY(float scale);
+    /// Takes the tank's sides again, after the screen changed shape.
+    void FitTankSides();
 
 protected:
     void OnCreate() override;

@@ -51,6 +51,11 @@ Ref<Object> Search(const Object& container, std::string_view foodTag, Vec2 from,
     return best;
 }
 
+/// Kettu shoots nothing but food, so a crowded tank takes its first shot as it comes.
+Ref<Object> FirstChild(const Object& container) {
+    return container.childCount() > 0 ? Ref<Object>(container.Child(0)) : Ref<Object>();
+}
+
 }  // namespace
 
 void Fish::ResetHunger() {
@@ -149,7 +154,9 @@ void Fish::FindTargetFood(std::string_view foodTag) {
     const Object& container = IsPellet(foodTag) ? *tank._Foods : isValuable ? *tank._SpecialMoney : *tank._Fishes;
     const bool crowded = container.childCount() > foodSearchLimit;
     target = Search(container, foodTag, position(), crowded);
-    if (!target && foodTag == "Food") target = Search(*tank._KettuFoods, foodTag, position(), crowded);
+    if (!target && foodTag == "Food") {
+        target = crowded ? FirstChild(*tank._KettuFoods) : Search(*tank._KettuFoods, foodTag, position(), false);
+    }
     if (!target && foodTag == "Star") target = Search(*tank._Coins, foodTag, position(), crowded);
 }
 

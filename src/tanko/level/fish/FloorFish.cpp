@@ -139,9 +139,13 @@ bool Chompette::CanReach(const Object& prey) const {
 
 void Chompette::FindFood(std::string_view foodTag) {
     canAutoChangeMovement = true;
-    if (!IsHungry() || IsDead || (target && CanReach(*target))) return;
+    if (!IsHungry() || IsDead) return;
+    if (!target || !CanReach(*target)) FindPrey(foodTag);
+    canAutoChangeMovement = !SeenFood;
+}
+
+void Chompette::FindPrey(std::string_view foodTag) {
     target = {};
-    SeenFood = false;
     float nearest = engine::endless;
     for (const auto& prey : Tank()._Fishes->childList()) {
         if (!prey->HasTag(foodTag) || !CanReach(*prey) || prey->Get<Fish>()->virtualFishData) continue;
@@ -150,8 +154,12 @@ void Chompette::FindFood(std::string_view foodTag) {
             target = *prey;
         }
     }
-    if (target) NoticeTarget();
-    canAutoChangeMovement = !SeenFood;
+    // Only a hunt that begins anew looks at once for prey that it touches already.
+    if (target) {
+        NoticeTarget();
+    } else {
+        SeenFood = false;
+    }
 }
 
 void Chompette::OnTriggerBegin(Collider& other) {

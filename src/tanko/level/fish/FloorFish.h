@@ -57,6 +57,8 @@ protected:
 
 private:
     bool CanReach(const Object& prey) const;
+    /// The nearest small guppy sideways, low enough to be caught.
+    void FindPrey(std::string_view foodTag);
 };
 
 }  // namespace Tanko

@@ -77,7 +77,12 @@ void ButtonSelectLevel::_PlayButton() {
     GameData::ChangeGameplayMode(mode);
     GameData::ChangeCurrentTankLevel(tank, level);
     GameData::SavePlayerData();
-    LevelFlow::StartCurrentLevel();
+    const bool hasTanks =
+        mode == GamePlayMode::Adventure || mode == GamePlayMode::Random || mode == GamePlayMode::Collect;
+    if (hasTanks || LevelFlow::IsBonusRound() || LevelFlow::PetsNeedChoosing()) return LevelFlow::StartCurrentLevel();
+    // Time and the pocket tank have no tank scene to open from here.
+    LevelFlow::SetHatching(false);
+    LevelFlow::SelectAllPets();
 }
 
 void SelectLevelSceneController::Describe(Schema<SelectLevelSceneController>& schema) {

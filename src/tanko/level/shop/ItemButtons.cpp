@@ -173,7 +173,6 @@ Routine UpgradeGunButton::DisableGunButtonTemporarily(float delay) {
 void EggButton::Describe(Schema<EggButton>& schema) {
     schema.Extends<MoneyItemButton>();
     ENGINE_FIELDS(schema, itemImages, Egglevel);
-    ENGINE_OPTIONAL(schema, pieceClip);
 }
 
 void EggButton::SetUp(int slot, int itemPrice, bool isRandom) {
@@ -185,10 +184,7 @@ void EggButton::SetUp(int slot, int itemPrice, bool isRandom) {
 void EggButton::Purchase() {
     ++Egglevel;
     Tank().BoughtItem(price, id);
-    if (Egglevel < maxItemLevel) {
-        GamePlayHelper::PlaySound(pieceClip);
-        return ShowItemImage(itemImages.at(Egglevel - 1));
-    }
+    if (Egglevel < maxItemLevel) return ShowItemImage(itemImages.at(Egglevel - 1));
     maxLevel = true;
     Tank().Win();
 }

@@ -96,7 +96,6 @@ class EggButton : public MoneyItemButton {
 public:
     std::vector<engine::Sprite> itemImages;  ///< After the first piece, and after the second.
     int Egglevel = 0;
-    Sound pieceClip;  ///< For every piece but the last, which wins the level.
 
     static void Describe(Schema<EggButton>& schema);
 

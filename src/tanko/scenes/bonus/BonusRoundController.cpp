@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Rect.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "tanko/level/GamePlayHelper.h"
@@ -32,6 +33,7 @@ constexpr float collectSeconds = 0.5F;
 constexpr float popupSeconds = 1;
 constexpr float popupEndY = 1;
 constexpr int maxChain = 10;
+constexpr const char* panelTag = "Panel";
 
 }  // namespace
 
@@ -90,6 +92,7 @@ Routine BonusRoundController::StartGame() {
 }
 
 void BonusRoundController::OnFrame() {
+    KeepBannerBehindPanels();
     if (!isPlaying) {
         if (resultPanel->active() && engine::Input::pointerWentDown()) skipShowResult = true;
         return;
@@ -99,6 +102,11 @@ void BonusRoundController::OnFrame() {
     TimeChanged();
     if (time == 0 && Shells->childCount() == 0) return EndGame();
     MouseController();
+}
+
+// Hidden rather than switched off, so that its countdown goes on where it stood.
+void BonusRoundController::KeepBannerBehindPanels() {
+    bonusRoundStart->Get<engine::Group>()->alpha = engine::Scenes::FindWithTag(panelTag) ? 0 : 1;
 }
 
 void BonusRoundController::TimeChanged() {

@@ -23,7 +23,8 @@ public:
     Sound countdownClip, goClip;  ///< The banner's last three seconds, and the start.
     Ref<Object> pausePanel, warningPanel, confirmExitPanel, resultPanel, adsErrorPanel, internetErrorPanel;
     Ref<Object> loadingAdsPanel, watchAdsPanel, savingDataPanel;
-    Ref<Object> bonusRoundStart;  ///< The banner; its children 1 and 2 go when the rain begins.
+    /// The banner; its children 1 and 2 go when the rain begins. It steps back while any panel is up.
+    Ref<Object> bonusRoundStart;
     Ref<Object> ShellsCollector;
 
     Ref<Object> Shells;
@@ -59,6 +60,7 @@ protected:
 private:
     void Init();
     Routine StartGame();
+    void KeepBannerBehindPanels();
     void TimeChanged();
     void MouseController();
     void CollectShell(Shell& shell);

@@ -80,6 +80,8 @@ private:
     Routine PlayHatchingEggAnimation(Ref<BtnSelectPetController> newPetInfo, bool isUpgradePet);
     Routine PlayHatchingEggAnimation_FinalBoss();
     Routine UnlockPetSlotAnimation();
+    /// Shows the pet above the egg, coming by the animator's trigger `entrance`.
+    void RevealHatchling(PetName pet, std::string_view entrance);
     void ShowCard(const std::string& name, const std::string& info);
     Routine Celebrate();
 

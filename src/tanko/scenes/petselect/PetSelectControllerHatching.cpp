@@ -68,13 +68,14 @@ void PetSelectController::_ShowUpgradePetHatching() {
 Routine PetSelectController::PlayHatchingEggAnimation(Ref<BtnSelectPetController> newPetInfo, bool isUpgradePet) {
     co_await Seconds(secondsBeforeEgg);
     const PetName pet = newPetInfo->petName;
-    hatchingPet->Show(pet);
-    // Zidel comes like a flash, once the shell is gone.
-    hatchingPetAni->SetTrigger(pet == PetName::Zidel ? "Flash" : "Hatching");
+    // Zidel comes like a flash, once the shell is gone; the others grow out of it.
+    const bool isFlash = pet == PetName::Zidel;
+    if (!isFlash) RevealHatchling(pet, "Hatching");
     PlaySound(hatchClip);
     PlaySound(eggBreakClip);
     hatchingEggAni->SetTrigger("Hatching");
     co_await Seconds(eggSeconds);
+    if (isFlash) RevealHatchling(pet, "Flash");
 
     ShowCard(GamePlayHelper::GetDisplayName(pet), newPetInfo->petInfo);
     hatchingEggAni->object().SetActive(false);
@@ -117,6 +118,11 @@ Routine PetSelectController::UnlockPetSlotAnimation() {
     ShowCard("Congratulation!", "You have opened the " + UnlockPetSlotPanel_Original::Ordinal(maxNumber) + " pet.");
     co_await Celebrate();
     btnCloseHatchingPanel->interactable = true;
+}
+
+void PetSelectController::RevealHatchling(PetName pet, std::string_view entrance) {
+    hatchingPet->Show(pet);
+    hatchingPetAni->SetTrigger(entrance);
 }
 
 void PetSelectController::ShowCard(const std::string& name, const std::string& info) {

@@ -6,15 +6,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "platform/Device.h"
 #include "tanko/scenes/pocket/FishLooks.h"
 
 namespace Tanko {
 namespace {
 
 std::string DayText(platform::Ticks moment) {
-    constexpr std::array months{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const auto [year, month, day] = platform::Clock::DateOf(moment);
-    return months.at(month - 1) + (" " + engine::Padded(day, 2)) + " " + engine::Padded(year, 4);
+    return platform::Device::MonthAbbreviation(month) + " " + engine::Padded(day, 2) + " " + engine::Padded(year, 4);
 }
 
 }  // namespace
