@@ -249,19 +249,55 @@ TEST_F(Drawing, ASpriteIsVisibleWhileItTouchesTheView) {
     }
 }
 
-TEST_F(Drawing, ASceneStartsWholeButPlayGoesOnWhileANewPageIsRead) {
+/// Draws the window until it shows the scene whole, sleeping a little between frames for the readers; false if it
+/// never does.
+bool DrawUntilWhole(Renderer& window) {
+    for (int frame = 0; frame < 2000; ++frame) {
+        window.Draw();
+        if (!window.isHolding()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+TEST_F(Drawing, TheWindowKeepsTheScenesPictureUntilTheNextCanShowWhole) {
+    Show(R"({"name": "Fish", "SpriteRenderer": "Art/Red"})");
+    studio.Write("scenes/Green.json", R"({"Scene": {}, "children": [{"name": "Camera", "Camera": {}},
+        {"name": "Fish", "SpriteRenderer": "Art/Green"}, {"name": "Label", "position": [2, 0], "SpriteRenderer": "Art/Blue"}]})");
+    session().Capture();  // for the window that draws
+    Renderer window;
+    Scenes::Load("Test");
+    session().Frames(10);
+    ASSERT_TRUE(DrawUntilWhole(window));
+    ASSERT_TRUE(Shows(window.Read(), midX, midY, red));
+
+    Scenes::Load("Green");
+    session().Frames(10);
+    window.Draw();
+    EXPECT_TRUE(window.isHolding()) << "the new pages are read in the frame after they are asked for at the soonest";
+    EXPECT_TRUE(Shows(window.Read(), midX, midY, red));
+    window.Draw();
+    EXPECT_TRUE(Shows(window.Read(), midX, midY, red) || Shows(window.Read(), midX, midY, green));
+    ASSERT_TRUE(DrawUntilWhole(window));
+    const Picture whole = window.Read();
+    EXPECT_TRUE(Shows(whole, midX, midY, green));
+    EXPECT_TRUE(Shows(whole, midX + 2 * 54, midY, blue)) << "both new pages are in the first picture";
+}
+
+TEST_F(Drawing, PlayGoesOnWhileANewPageIsRead) {
     Show(
         R"({"name": "Fish", "SpriteRenderer": "Art/Red"}, {"name": "Newcomer", "position": [40, 0], "SpriteRenderer": "Art/Green"})");
     session().Capture();  // for the window that both draw in
-    Renderer window{Textures::Waiting::AtSceneStart};
+    Renderer window;
     Scenes::Load("Test");
     session().Frames(10);
-
-    window.Draw();
+    ASSERT_TRUE(DrawUntilWhole(window));
     EXPECT_TRUE(Shows(window.Read(), midX, midY, red));
+
     constexpr int newcomerX = midX + 3 * 54;
     Scenes::Find("Newcomer")->SetPosition({3, 0});
     window.Draw();
+    EXPECT_FALSE(window.isHolding());
     EXPECT_TRUE(Shows(window.Read(), newcomerX, midY, black));
     EXPECT_TRUE(Shows(window.Read(), midX, midY, red));
     bool arrived = false;
@@ -277,10 +313,10 @@ TEST_F(Drawing, PagesOfTheSceneBeforeStayForTheNextToUseAgain) {
     Show(R"({"name": "Fish", "SpriteRenderer": "Art/Red"})");
     studio.Write("scenes/Empty.json", R"({"Scene": {}, "children": [{"name": "Camera", "Camera": {}}]})");
     session().Capture();  // for the window that draws
-    Renderer window{Textures::Waiting::AtSceneStart};
+    Renderer window;
     Scenes::Load("Test");
     session().Frames(10);
-    window.Draw();
+    ASSERT_TRUE(DrawUntilWhole(window));
     ASSERT_TRUE(Shows(window.Read(), midX, midY, red));
 
     std::filesystem::remove(studio.path() / "Art/Red.0.page");  // Reading it again would fail.
@@ -288,6 +324,7 @@ TEST_F(Drawing, PagesOfTheSceneBeforeStayForTheNextToUseAgain) {
         Scenes::Load(scene);
         session().Frames(10);
         window.Draw();
+        EXPECT_FALSE(window.isHolding()) << scene << " has all it needs at once";
     }
     EXPECT_TRUE(Shows(window.Read(), midX, midY, red));
 }

@@ -40,7 +40,7 @@ size_t DrawList::KeyHash::operator()(const Key& key) const {
     return hash;
 }
 
-DrawList::DrawList() : sceneLoaded_(Scenes::loaded().Subscribe([this](const std::string&) { Forget(); })) {}
+DrawList::DrawList() : sceneLoaded_(Scenes::loaded().Subscribe([this](const std::string&) { isStale_ = true; })) {}
 
 void DrawList::Forget() {
     batches_.clear();
@@ -49,6 +49,7 @@ void DrawList::Forget() {
 }
 
 void DrawList::Build() {
+    if (std::exchange(isStale_, false)) Forget();
     Collect();
     if (GlyphAtlas::shared().overflowed()) {
         GlyphAtlas::shared().Clear();

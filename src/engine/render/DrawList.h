@@ -129,6 +129,8 @@ private:
     void Forget();
 
     Subscription sceneLoaded_;
+    /// The scene has changed; what is built stays until the next `Build`, for a last picture of the scene before.
+    bool isStale_ = false;
     Color background_;
     Pose worldToScreen_;
     std::vector<Bounds> clips_;

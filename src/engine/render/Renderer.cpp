@@ -2,10 +2,12 @@
 
 #include <GLES2/gl2.h>
 
+#include <chrono>
 #include <cstddef>
 #include <stdexcept>
 
 #include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
 
 namespace engine {
 namespace {
@@ -67,6 +69,13 @@ void main() {
     gl_FragColor = color * min(vTint.a, 1.0);
 })";
 
+using Clock = std::chrono::steady_clock;
+
+/// How long a frame may spend uploading pages, while it plays and while it holds the picture before.
+constexpr auto uploadTime = std::chrono::milliseconds(5), uploadTimeHolding = std::chrono::milliseconds(20);
+/// Should a new scene's pages never all come, it is shown as it is after this.
+constexpr int mostFramesHeld = 180;
+
 /// Four floats each, in the order of `Vertex`.
 constexpr std::array attributes{"place", "tint", "adjust", "flash"};
 
@@ -98,7 +107,12 @@ void SetArea(void (*set)(GLint, GLint, GLsizei, GLsizei), const Bounds& area) {
 }  // namespace
 
 Renderer::Renderer(Textures::Waiting waiting)
-    : textures_(waiting), plain_(Link("")), adjusting_(Link("#define ADJUST\n")) {
+    : list_(std::make_unique<DrawList>()),
+      textures_(waiting),
+      waiting_(waiting),
+      sceneLoaded_(Scenes::loaded().Subscribe([this](const std::string&) { sceneStarts_ = true; })),
+      plain_(Link("")),
+      adjusting_(Link("#define ADJUST\n")) {
     static_assert(sizeof(Vertex) == attributes.size() * sizeof(Vec4));
     glGenBuffers(1, &buffer_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
@@ -110,9 +124,18 @@ Renderer::Renderer(Textures::Waiting waiting)
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+    if (waiting == Textures::Waiting::Never) {
+        // A software driver makes its code for copying and for showing the copy the first time that they are used,
+        // which takes longer than a frame: better now than in a change of scene.
+        Hold(Vec2(1, 1));
+        DrawHeld();
+        LetGo();
+        glFinish();
+    }
 }
 
 Renderer::~Renderer() {
+    glDeleteTextures(1, &held_);
     glDeleteBuffers(1, &buffer_);
     glDeleteProgram(plain_.name);
     glDeleteProgram(adjusting_.name);
@@ -132,20 +155,87 @@ Renderer::Program Renderer::Link(const char* defines) {
 }
 
 void Renderer::Draw() {
-    list_.Build();
-    textures_.Prepare(list_.batches());
+    const bool sceneStarts = std::exchange(sceneStarts_, false);
+    bool isDrawn = false;
+    if (sceneStarts && waiting_ == Textures::Waiting::Never) {
+        isDrawn = StartScene();
+    } else {
+        list_->Build();
+        textures_.Request(list_->batches());
+    }
+    if (sceneStarts) textures_.LeaveBehind();
+    // Showing the picture kept takes little time, and the rest can go to the new scene's pages; but a scene's first
+    // frame has had its share of work already.
+    textures_.Load(sceneStarts ? Clock::duration() : isHolding() ? uploadTimeHolding : uploadTime);
 
+    if (isHolding() && (textures_.AreReady(list_->batches()) || ++framesHeld_ > mostFramesHeld)) LetGo();
+    if (!isHolding()) {
+        DrawScene();
+    } else if (!isDrawn) {
+        DrawHeld();
+    }
+}
+
+bool Renderer::StartScene() {
+    auto next = std::make_unique<DrawList>();
+    next->Build();
+    textures_.Request(next->batches());
+    // The list before still stands, with its pages: this is the last chance to draw it.
+    const bool holds = !isHolding() && !textures_.AreReady(next->batches());
+    if (holds) {
+        DrawScene();
+        Hold(Screen::windowSize());
+    }
+    list_ = std::move(next);
+    return holds;
+}
+
+void Renderer::DrawScene() {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     if (Screen::size() != Screen::windowSize()) glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
     SetArea(glViewport, Screen::viewport());
     SetArea(glScissor, Screen::viewport());
-    const Color background = list_.background();
+    const Color background = list_->background();
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 
-    for (const Batch* batch : list_.batches()) Draw(*batch);
+    for (const Batch* batch : list_->batches()) Draw(*batch);
+}
+
+void Renderer::Hold(Vec2 size) {
+    heldSize_ = size;
+    framesHeld_ = 0;
+    glGenTextures(1, &held_);
+    glBindTexture(GL_TEXTURE_2D, held_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, ToInt(heldSize_.x), ToInt(heldSize_.y), 0);
+}
+
+void Renderer::LetGo() {
+    glDeleteTextures(1, &held_);
+    held_ = 0;
+}
+
+/// Over the whole window, however it has changed since.
+void Renderer::DrawHeld() {
+    const Vec2 window = Screen::windowSize();
+    glDisable(GL_SCISSOR_TEST);
+    SetArea(glViewport, {Vec2(0, 0), window});
+    vertices_.clear();
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(1, 0)})
+        vertices_.push_back({corner * window, corner * heldSize_, {}});
+    glBindTexture(GL_TEXTURE_2D, held_);
+    glUseProgram(plain_.name);
+    glUniform2f(plain_.screenSize, window.x, window.y);
+    glUniform2f(plain_.textureSize, heldSize_.x, heldSize_.y);
+    glUniform1f(plain_.isCoverage, 0);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
 }
 
 void Renderer::Draw(const Batch& batch) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -9,9 +10,12 @@
 namespace engine {
 
 /// Paints the scene with OpenGL ES 2, one draw call to a batch. It lives within a window's GL context.
+///
+/// A window that draws every frame goes on showing the last scene's picture while a new scene's pages are read, and
+/// shows the new scene once it can show it whole.
 class Renderer {
 public:
-    explicit Renderer(Textures::Waiting waiting = Textures::Waiting::AtSceneStart);
+    explicit Renderer(Textures::Waiting waiting = Textures::Waiting::Never);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
@@ -19,6 +23,8 @@ public:
     void Draw();
     /// The whole window, as last drawn.
     Picture Read() const;
+    /// Whether the window still shows the scene before, so that the new one is best held still, lest it play unseen.
+    bool isHolding() const { return held_ != 0; }
 
 private:
     struct Vertex {
@@ -32,10 +38,24 @@ private:
     };
 
     static Program Link(const char* defines);
+    /// Builds the list of a new scene. Until it can be drawn whole, the window keeps showing the scene before: true
+    /// when that is drawn now, for the last time.
+    bool StartScene();
+    void DrawScene();
     void Draw(const Batch& batch);
+    /// Keeps what the window shows, from its bottom left, and shows it again.
+    void Hold(Vec2 size);
+    void DrawHeld();
+    void LetGo();
 
-    DrawList list_;
+    std::unique_ptr<DrawList> list_;
     Textures textures_;
+    Textures::Waiting waiting_;
+    Subscription sceneLoaded_;
+    bool sceneStarts_ = false;
+    unsigned held_ = 0;  ///< The texture of the picture kept.
+    Vec2 heldSize_;
+    int framesHeld_ = 0;
     /// The same shader without and with the hue arithmetic, which a software driver feels on a full screen.
     Program plain_, adjusting_;
     unsigned buffer_ = 0;

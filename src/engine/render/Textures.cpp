@@ -15,7 +15,6 @@
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/PageFile.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/Scenes.h"
 
 namespace engine {
 namespace {
@@ -29,6 +28,9 @@ constexpr float enlargementAtFirst = 1.05F, enlargementAtMost = 1.3F;
 /// Texels to a pixel up to which the shader's bias keeps to the finest level anyway.
 constexpr float mipmapThreshold = 2;
 constexpr float drawingUnitsPerScreen = 1000;
+/// How many texels go to the driver in one call, and how many a software driver copies in a millisecond.
+constexpr int bandTexels = 1 << 18;
+constexpr float texelsPerMillisecond = 1e6F;
 
 GLuint MakeTexture() {
     GLuint name = 0;
@@ -160,25 +162,26 @@ private:
 };
 
 Textures::Textures(Waiting waiting)
-    : readers_(std::make_unique<Readers>()),
-      waiting_(waiting),
-      canMipmap_(HasExtension("GL_OES_texture_npot")),
-      sceneLoaded_(Scenes::loaded().Subscribe([this](const std::string&) { sceneChanged_ = true; })) {}
+    : readers_(std::make_unique<Readers>()), waiting_(waiting), canMipmap_(HasExtension("GL_OES_texture_npot")) {}
 
 Textures::~Textures() {
     glDeleteTextures(1, &atlas_);
-    for (const auto& [id, page] : pages_) glDeleteTextures(1, &page.name);
+    for (auto& [id, page] : pages_) Forget(page);
 }
 
-void Textures::Prepare(std::span<const Batch* const> batches) {
+void Textures::Request(std::span<const Batch* const> batches) {
     ++frame_;
     for (const Batch* batch : batches) {
         if (batch->texture.sheet) Request(*batch);
     }
-    const bool sceneStarts = std::exchange(sceneChanged_, false);
     StartReadings();
-    Evict(sceneStarts);
-    LoadRequested(sceneStarts);
+}
+
+void Textures::LeaveBehind() { Evict(true); }
+
+void Textures::Load(Clock::duration uploadTime) {
+    Evict(false);
+    LoadRequested(uploadTime);
 }
 
 void Textures::Request(const Batch& batch) {
@@ -202,16 +205,28 @@ void Textures::Request(const Batch& batch) {
     page.wantedReduction = ReductionFor(least);
 }
 
-/// Uploads each page as soon as it is read, so that few wait in memory at once.
-void Textures::LoadRequested(bool sceneStarts) {
-    const bool waits = sceneStarts || waiting_ == Waiting::Always;
-    for (auto& [id, page] : pages_) {
-        if (!page.reading.valid()) continue;
-        // At a scene's start only what would be missing is waited for; a coarser texture may stand in a while.
-        if (waiting_ == Waiting::Always || (sceneStarts && page.reduction == 0)) page.reading.wait();
-        // A reading begun in this frame is taken in the next at the soonest, however quick it was.
-        if (!IsDone(page.reading) || (!waits && page.readingSince == frame_)) continue;
-        Finish(id, page);
+/// Pages that show nothing yet come first. Each is uploaded as soon as it is read, so that few wait in memory.
+void Textures::LoadRequested(Clock::duration uploadTime) {
+    const bool waits = waiting_ == Waiting::Always;
+    const Clock::time_point start = Clock::now();
+    const Clock::time_point until = waits ? Clock::time_point::max() : start + uploadTime;
+    for (const bool isNew : {true, false}) {
+        for (auto& [id, page] : pages_) {
+            if ((page.reduction == 0) != isNew) continue;
+            if (page.reading.valid()) {
+                if (waits) page.reading.wait();
+                // A reading begun in this frame is taken in the next at the soonest, however quick it was.
+                if (!IsDone(page.reading) || (!waits && page.readingSince == frame_)) continue;
+                // Setting room aside takes about as long as filling it. What is too big for the time left waits
+                // for the next frame, unless nothing at all would go in this one.
+                const Clock::time_point now = Clock::now();
+                const auto room = std::chrono::duration_cast<Clock::duration>(
+                    std::chrono::duration<float, std::milli>(texelsOf(page) / texelsPerMillisecond));
+                if (now >= until || (now + room > until && now > start)) continue;
+                BeginUpload(id, page);
+            }
+            if (page.upload && Clock::now() < until) GoOnUploading(page, until);
+        }
     }
     std::erase_if(abandoned_, [](const std::future<Levels>& reading) { return IsDone(reading); });
 }
@@ -221,7 +236,7 @@ void Textures::StartReadings() {
     for (const bool isNew : {true, false}) {
         for (auto& [id, page] : pages_) {
             const bool isDue = page.reduction != page.wantedReduction || (page.wantsMipmaps && !page.hasMipmaps);
-            if (page.reading.valid() || !isDue || (page.reduction == 0) != isNew) continue;
+            if (page.isOnItsWay() || !isDue || (page.reduction == 0) != isNew) continue;
             const std::string file = Resources::BakedPath(id.first + "." + std::to_string(id.second) + ".page");
             const PageFile::Level size = PageFile::Measure(file, page.wantedReduction);
             page.readingReduction = page.wantedReduction;
@@ -232,34 +247,72 @@ void Textures::StartReadings() {
     }
 }
 
-void Textures::Finish(const std::pair<std::string, int>& id, Page& page) {
-    const Levels levels = page.reading.get();
-    if (levels.front().bytes.empty()) {
+/// Sets room aside for the texture and all its levels; the rows follow.
+void Textures::BeginUpload(const std::pair<std::string, int>& id, Page& page) {
+    Upload upload{.name = MakeTexture(), .levels = page.reading.get()};
+    if (upload.levels.front().bytes.empty()) {
         Log::Write(LogType::Exception, "cannot read the picture",
                    Resources::BakedPath(id.first + "." + std::to_string(id.second) + ".page"));
         page.wantsMipmaps = false;  // so as not to read it again and again
     }
-    Upload(page, levels);
+    // So that the driver sets room aside for the whole chain at once.
+    if (upload.levels.size() > 1) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    for (GLint level = 0; const Picture& picture : upload.levels) {
+        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+    }
+    page.upload = std::move(upload);
 }
 
-void Textures::Upload(Page& page, const Levels& levels) {
-    glDeleteTextures(1, &page.name);
-    page.name = MakeTexture();
-    page.size = Vec2(levels.front().width, levels.front().height);
-    page.reduction = page.readingReduction;
-    page.hasMipmaps = levels.size() > 1;
-    // So that the driver sets room aside for the whole chain at once.
-    if (page.hasMipmaps) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    for (GLint level = 0; const Picture& picture : levels) {
-        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     picture.bytes.data());
+void Textures::GoOnUploading(Page& page, Clock::time_point until) {
+    Upload& upload = *page.upload;
+    glBindTexture(GL_TEXTURE_2D, upload.name);
+    while (upload.level < upload.levels.size()) {
+        Picture& picture = upload.levels[upload.level];
+        if (upload.row < picture.height && picture.width > 0) {
+            const int rows = std::min(std::max(1, bandTexels / picture.width), picture.height - upload.row);
+            glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(upload.level), 0, upload.row, picture.width, rows,
+                            GL_RGBA, GL_UNSIGNED_BYTE,
+                            &picture.bytes[static_cast<size_t>(upload.row) * picture.width * Picture::channels]);
+            upload.row += rows;
+        }
+        if (upload.row >= picture.height || picture.width == 0) {
+            if (upload.level > 0) picture = {};  // The first level's size is wanted below.
+            ++upload.level;
+            upload.row = 0;
+        }
+        if (Clock::now() >= until) break;
     }
+    if (upload.level < upload.levels.size()) return;
+
+    glDeleteTextures(1, &page.name);
+    page.name = upload.name;
+    page.size = Vec2(upload.levels.front().width, upload.levels.front().height);
+    page.reduction = page.readingReduction;
+    page.hasMipmaps = upload.levels.size() > 1;
+    page.upload.reset();
+}
+
+void Textures::Forget(Page& page) {
+    glDeleteTextures(1, &page.name);
+    if (page.upload) glDeleteTextures(1, &page.upload->name);
+}
+
+/// Counting a page on its way at the size that it is read in.
+float Textures::texelsOf(const Page& page) {
+    const Vec2 size = page.isOnItsWay() ? page.readingSize : page.size;
+    const bool hasMipmaps = page.isOnItsWay() ? page.wantsMipmaps : page.hasMipmaps;
+    return size.x * size.y * (hasMipmaps ? 4.0F / 3 : 1);
 }
 
 bool Textures::IsReady(const Batch& batch) const {
     if (!batch.texture.sheet) return true;
     const auto page = pages_.find({batch.texture.sheet->name, batch.texture.page});
     return page != pages_.end() && page->second.reduction != 0;
+}
+
+bool Textures::AreReady(std::span<const Batch* const> batches) const {
+    return std::ranges::all_of(batches, [this](const Batch* batch) { return IsReady(*batch); });
 }
 
 Vec2 Textures::Bind(const Batch& batch) {
@@ -296,11 +349,6 @@ void Textures::BindAtlas() {
 /// A new scene keeps the pages that the last left behind as far as `mostTexels_` allows, counting those on their way
 /// at the size that they are read in; otherwise, when memory is tight, what has not been drawn for longest goes.
 void Textures::Evict(bool sceneStarts) {
-    const auto texelsOf = [](const Page& page) {
-        const Vec2 size = page.reading.valid() ? page.readingSize : page.size;
-        const bool hasMipmaps = page.reading.valid() ? page.wantsMipmaps : page.hasMipmaps;
-        return size.x * size.y * (hasMipmaps ? 4.0F / 3 : 1);
-    };
     float texels = 0, drawn = 0;
     std::vector<decltype(pages_)::iterator> idle;
     for (auto entry = pages_.begin(); entry != pages_.end(); ++entry) {
@@ -320,7 +368,7 @@ void Textures::Evict(bool sceneStarts) {
         if (texels <= budget) break;
         Page& page = entry->second;
         texels -= texelsOf(page);
-        glDeleteTextures(1, &page.name);
+        Forget(page);
         if (page.reading.valid()) abandoned_.push_back(std::move(page.reading));
         pages_.erase(entry);
     }

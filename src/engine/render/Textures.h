@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,25 +17,34 @@ namespace engine {
 /// seen. Pages that a new scene does not draw stay while there is room, so that going back and forth between two
 /// scenes reads nothing again; when memory is tight, what has not been drawn for longest goes.
 ///
-/// Pages are read by a few worker threads, mipmaps and all, and uploaded here. A scene's first picture waits for the
-/// pages that it is the first to show; after that, play never waits for a page: one that is seen finer keeps its
-/// coarser texture meanwhile, and one that is new shows as soon as it is read, a few frames later.
+/// Pages are read by a few worker threads, mipmaps and all. A window that draws every frame never waits for them:
+/// each frame uploads a few bands of rows, for a few milliseconds at most, and a texture takes its page's place only
+/// once it is whole. A page that is seen finer keeps its coarser texture meanwhile; one that is new shows as soon as it
+/// is in, a few frames later. (The renderer keeps the last picture on the screen until a new scene has all its pages.)
 class Textures {
+    using Clock = std::chrono::steady_clock;
+
 public:
     enum class Waiting {
-        AtSceneStart,  ///< For a window that draws every frame.
-        Always,        ///< For pictures taken now and then, which must show everything.
+        Never,   ///< For a window that draws every frame.
+        Always,  ///< For pictures taken now and then, which must show everything.
     };
 
-    explicit Textures(Waiting waiting = Waiting::AtSceneStart);
+    explicit Textures(Waiting waiting = Waiting::Never);
     Textures(const Textures&) = delete;
     Textures& operator=(const Textures&) = delete;
     ~Textures();
 
-    /// Frees what the last scene left behind, and loads what this frame needs.
-    void Prepare(std::span<const Batch* const> batches);
+    /// Asks for the pages that this frame draws, no finer than they are seen; those that are new are read first.
+    void Request(std::span<const Batch* const> batches);
+    /// A new scene has begun: of what this frame does not draw, only as much is kept as the fullest scene took.
+    void LeaveBehind();
+    /// Frees what has not been drawn for long when memory is tight, and uploads what has been read: for about
+    /// `uploadTime` in a window, and all of it for pictures taken.
+    void Load(Clock::duration uploadTime);
     /// False while the batch's page has yet to be read: then it is not drawn.
     bool IsReady(const Batch& batch) const;
+    bool AreReady(std::span<const Batch* const> batches) const;
     /// Returns the size that the batch's texels are counted in.
     Vec2 Bind(const Batch& batch);
 
@@ -41,6 +52,14 @@ private:
     class Readers;
     /// The page, and its mipmaps when they were asked for.
     using Levels = std::vector<Picture>;
+
+    /// A texture on its way to GL, a band of rows at a time.
+    struct Upload {
+        unsigned name = 0;
+        Levels levels;
+        size_t level = 0;
+        int row = 0;
+    };
 
     struct Page {
         unsigned name = 0;
@@ -54,14 +73,21 @@ private:
         int readingReduction = 0;
         Vec2 readingSize;
         long readingSince = 0;
+        /// Once read, until it takes the place of `name`.
+        std::optional<Upload> upload;
+
+        bool isOnItsWay() const { return reading.valid() || upload; }
     };
 
     void Request(const Batch& batch);
     void StartReadings();
     void Evict(bool sceneStarts);
-    void LoadRequested(bool sceneStarts);
-    void Finish(const std::pair<std::string, int>& id, Page& page);
-    static void Upload(Page& page, const Levels& levels);
+    void LoadRequested(Clock::duration uploadTime);
+    void BeginUpload(const std::pair<std::string, int>& id, Page& page);
+    /// Uploads rows until the time is up, and puts the texture in place once it is whole.
+    static void GoOnUploading(Page& page, Clock::time_point until);
+    static void Forget(Page& page);
+    static float texelsOf(const Page& page);
     void BindAtlas();
 
     std::unique_ptr<Readers> readers_;
@@ -75,8 +101,6 @@ private:
     unsigned atlas_ = 0;
     long frame_ = 0;
     bool canMipmap_;
-    bool sceneChanged_ = false;
-    Subscription sceneLoaded_;
 };
 
 }  // namespace engine

@@ -27,8 +27,10 @@ void RunMainLoop(Window& window, const std::function<void()>& runFrame) {
         std::this_thread::sleep_until(due);
         window.ReadEvents();
 
+        // While a new scene's pages are read, the game waits with it, as it would for a frame that took that long.
         const Clock::time_point now = Clock::now();
-        for (int frame = 0; frame < mostFramesAtOnce && due <= now; ++frame, due += framePeriod) {
+        for (int frame = 0; frame < mostFramesAtOnce && due <= now && !renderer.isHolding();
+             ++frame, due += framePeriod) {
             runFrame();
             if (Application::quitting()) return;
         }
