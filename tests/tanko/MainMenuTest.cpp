@@ -123,14 +123,14 @@ TEST_F(MainMenuTest, TheOptionsKeepTheVolumeAndSignOut) {
     Script("press OptionButton\npress \"Sign out\"\nuntil text \"Sign in\" 2");
 }
 
-TEST_F(MainMenuTest, ADraggedVolumeIsHeardAtOnceAndStoredWhenTheFingerLifts) {
+TEST_F(MainMenuTest, ADraggedVolumeIsHeardAndStoredAsItChanges) {
     OpenMenu();
     Script("press OptionButton\nwait 1");
     const auto rail = Named("MusicSlider").rect()->worldBounds();
     session().DownWorld(rail.center());
     session().MoveWorld({rail.min.x, rail.center().y});
     EXPECT_EQ(GameManager::MusicAudio->volume, 0);
-    EXPECT_FALSE(platform::Settings::HasKey(GameManager::musicVolumeKey));
+    EXPECT_EQ(platform::Settings::GetFloat(GameManager::musicVolumeKey, 1), 0) << "before the finger lifts";
 
     OpenMenu();  // The choice outlives its slider.
     EXPECT_EQ(GameManager::MusicAudio->volume, 0);
