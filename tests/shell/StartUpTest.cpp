@@ -97,6 +97,21 @@ TEST_F(StartUpTest, ACloudRecordThatIsUnreadableOrFarAheadGivesWayToTheSaveFiles
     EXPECT_EQ(std::filesystem::status(data.path() / "cloud.sqlite").permissions(), owner_read | owner_write);
 }
 
+TEST_F(StartUpTest, AnUnreadableCloudRecordMetAtEveryStartIsKeptOnce) {
+    StartToMenu();
+    const std::string record = "users/" + platform::cloud().currentUser().value().id;
+    SaveBoth(3);
+    for (const char* damage : {"{garbage", "{garbage", "{garbage", "[1,2]"}) {
+        Kill();
+        DamageCloudRow(data.path(), record, damage);
+        StartToMenu();
+        EXPECT_EQ(Progress(), Both(3));
+    }
+    EXPECT_EQ(platform::Files::Read("/CloudRecord.json.unreadable"), "{garbage");
+    EXPECT_EQ(platform::Files::Read("/CloudRecord.json.unreadable2"), "[1,2]");
+    EXPECT_FALSE(platform::Files::Exists("/CloudRecord.json.unreadable3"));
+}
+
 /// A player with progress in the cloud alone, whose cloud answers only after the start-up has given up on it.
 class LateAnswerTest : public ShellTest {
 protected:

@@ -118,8 +118,21 @@ void SetAside(std::string_view name, std::string_view reason) {
                          (moved ? ". It is kept as " + Path(aside) : ""));
 }
 
+/// The same text met again, as at every start until the next save replaces it, is kept once.
 void KeepAside(std::string_view name, std::string_view text, std::string_view reason) {
-    const std::string aside = AsideName(name);
+    const std::string stem = std::string(name) + ".unreadable";
+    std::string aside = stem;
+    for (int number = 2; Exists(aside); ++number) {
+        try {
+            if (Read(aside) == text) {
+                engine::Log::Warning(std::string(reason) + ". It is kept already as " + Path(aside));
+                return;
+            }
+        } catch (const std::exception&) {
+            // Another file that cannot be read is no copy of this one.
+        }
+        aside = stem + std::to_string(number);
+    }
     const bool kept = Write(aside, text);
     engine::Log::Warning(std::string(reason) + (kept ? ". It is kept as " + Path(aside) : ""));
 }
