@@ -27,8 +27,13 @@ void RunMainLoop(Window& window, const std::function<void()>& runFrame) {
         std::this_thread::sleep_until(due);
         window.ReadEvents();
 
-        // While a new scene's pages are read, the game waits with it, as it would for a frame that took that long.
         const Clock::time_point now = Clock::now();
+        if (renderer.isHolding()) {
+            // While a new scene's pages are read, the game waits with it, as it would for a frame that took that long;
+            // the window is shown again at the usual pace.
+            if (Application::quitting()) return;
+            due += framePeriod;
+        }
         for (int frame = 0; frame < mostFramesAtOnce && due <= now && !renderer.isHolding();
              ++frame, due += framePeriod) {
             runFrame();
