@@ -245,6 +245,20 @@ TEST_F(StartUpTest, TheSecondGameOpensByProgressAndStaysOpenOnceChosen) {
     EXPECT_EQ(engine::Scenes::current(), "Gulpa_TempMainMenu");
 }
 
+// Once the player has reached the new threshold, the last start's is kept, and it is the one that chooses the art set.
+TEST_F(StartUpTest, TankosArtSetFollowsTheThresholdThatTheStartKeeps) {
+    Tanko::GameManager::isClassicVer = false;
+    Configure("\"GameOrder\": 0", "\"GameOrder\": 1");
+    Configure("\"ChangeAssetLv_Tanko\": 1", "\"ChangeAssetLv_Tanko\": 10");
+    StartToMenu();
+    Tanko::GameData::playerData->unlockedPets = 1;
+    Tanko::GameData::SavePlayerData();
+    Configure("\"ChangeAssetLv_Tanko\": 10", "\"ChangeAssetLv_Tanko\": 2");
+    StartToMenu();
+    EXPECT_EQ(engine::Scenes::current(), "Tanko_MainMenu");
+    EXPECT_FALSE(Tanko::GameData::IsClassicAsset());
+}
+
 TEST_F(StartUpTest, TheBothOpenConfigurationOpensTankoToAPlayerWhoHasWonNothing) {
     StartToMenu();
     options.configFile = options.contentFolder + "/cloud/both-open.json";

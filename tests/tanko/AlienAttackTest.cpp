@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/TankoPlayer.h"
+#include "support/Earshot.h"
 #include "tanko/AlienTest.h"
 #include "tanko/PocketTest.h"
 #include "tanko/aliens/Dravoloth.h"
@@ -124,13 +127,31 @@ TEST_F(AlienAttackTest, TheFinalBossIsBeatenByTapsAndTheEndingPlaysUntouchedAlso
     EXPECT_GT(rescued, 0);
     EXPECT_EQ(rescued, std::ssize(FindAll<FinalBossFish>()));
     Press("Continue");
+    // Drawn on another layer while they are hunted, so that the pets' own layer has to be taken.
+    for (const auto& pet : FindAll<FinalBossFish>()) {
+        pet->Get<engine::SpriteRenderer>()->sortingLayer = engine::SortingLayer::Default;
+    }
+    const Earshot heard;
     ending->StartEndScene();
     session().Run(3.1F);
-    const int petOrder = Tank().petPrefabs.at(0)->Get<engine::SpriteRenderer>()->order;
+    const auto& petPicture = *Tank().petPrefabs.at(0)->Get<engine::SpriteRenderer>();
     for (const auto& pet : FindAll<FinalBossFish>()) {
-        EXPECT_EQ(pet->Get<engine::SpriteRenderer>()->order, petOrder) << "it leaves among the pets";
+        const auto picture = pet->Get<engine::SpriteRenderer>();
+        EXPECT_EQ(picture->sortingLayer, petPicture.sortingLayer) << "it leaves among the pets";
+        EXPECT_EQ(picture->order, petPicture.order);
     }
-    for (const DialogLine& line : GameData::GetFinalBossDialogLines()) WaitForText(line.text);
+    const auto lines = GameData::GetFinalBossDialogLines();
+    constexpr int pavenaSpeaks = 12;
+    for (int line = 0; line < pavenaSpeaks; ++line) WaitForText(lines.at(line).text);
+    // Pavena whitens over two seconds from the first firework on, so it is partly there when it is shown.
+    const auto pavena = ending->pavena->Get<engine::SpriteRenderer>();
+    ASSERT_TRUE(session().RunUntil([&] { return ending->pavena->activeSelf(); }));
+    EXPECT_GT(pavena->color.a, 0.3F);
+    EXPECT_LT(pavena->color.a, 0.9F);
+    Wait(1.2F);
+    EXPECT_EQ(pavena->color, engine::Color::White());
+    for (int line = pavenaSpeaks; line < std::ssize(lines); ++line) WaitForText(lines.at(line).text);
+    EXPECT_THAT(heard.names, testing::Each(testing::StartsWith("_Tanko/Sound/Effects/"))) << "no music";
     session().WaitForScene("Tanko_PetSelect_Original");
     WaitForText("Kavim");
 }

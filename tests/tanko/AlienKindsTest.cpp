@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/scene/Scenes.h"
 #include "support/Earshot.h"
 #include "tanko/AlienTest.h"
@@ -236,6 +237,19 @@ TEST_F(AlienKindsTest, AShieldedBallTakesItsShotsAndThenHurtsItsThrower) {
     EXPECT_EQ(heard.Count("_Tanko/Sound/Effects/Shoot"), 0) << "a shot at a ball is silent";
     ASSERT_TRUE(Until([&] { return !ball; }));
     EXPECT_EQ(vandrel->HP, vandrel->maxHP - 200);
+}
+
+// Its own set has no throw to play, so it is lent the Vandrel's.
+TEST_F(AlienKindsTest, AZentraksVolleyAsksForNoThrow) {
+    OpenArena(false);
+    PlaceStillFish({8, 2});
+    const auto zentrak = PlaceAlien<Zentrak>("Zentrak", onFloor);
+    zentrak->movingDuration = engine::endless;
+    zentrak->myAni->SwapSet(engine::AnimatorSet::Load("_Tanko/Animators/Aliens/Vandrel"));
+    zentrak->myAni->SwapSheet(engine::Sprite::Load("_Tanko/Sprites/Original/Aliens/Vandrel#swim"));
+    ASSERT_TRUE(Until([] { return bool(FindFirst<Missile>()); }));
+    session().Frames(1);
+    EXPECT_EQ(zentrak->myAni->state(), "swim");
 }
 
 TEST_F(AlienKindsTest, AVandrelStunnedInMidThrowRecovers) {

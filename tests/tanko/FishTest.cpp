@@ -94,6 +94,22 @@ TEST_F(FishTest, TakesTheNearestPelletUnlessThereAreTooMany) {
     }
 }
 
+// Kettu's pellets are looked for only when the tank has none, and a crowded tank takes the first of them.
+TEST_F(FishTest, APelletThatKettuShotIsTakenWhenTheTankHasNone) {
+    for (const int potions : {25, 26}) {
+        SCOPED_TRACE(potions);
+        ClearTank();
+        const auto fish = HungryFish("KingGuppy", {-6, 0});
+        for (int i = 0; i < potions; ++i) PlaceItem("StarPotion", {6, 2}, Tank()._Foods);
+        PlaceItem("FoodLv1", {6, 2}, Tank()._KettuFoods);
+        PlaceItem("FoodLv1", {-3, 2}, Tank()._KettuFoods);
+        Wait(0.1F);
+        ASSERT_TRUE(fish->target);
+        EXPECT_EQ(fish->target->parent(), Tank()._KettuFoods);
+        EXPECT_EQ(fish->target->siblingIndex(), potions == 25 ? 1 : 0);
+    }
+}
+
 TEST_F(FishTest, TheStarPotionSuitsOnlyALargeGuppy) {
     const auto drink = [&](const std::string& name) {
         ClearTank();

@@ -47,7 +47,8 @@ protected:
     /// Removes the fish, pellets and valuables, without ending the game.
     void ClearTank() {
         const GamePlayController& tank = Tank();
-        for (const auto& container : {tank._Fishes, tank._DeadFishes, tank._Foods, tank._Coins, tank._SpecialMoney}) {
+        for (const auto& container :
+             {tank._Fishes, tank._DeadFishes, tank._Foods, tank._KettuFoods, tank._Coins, tank._SpecialMoney}) {
             container->DestroyChildren();
         }
         session().Frames(1);

@@ -154,6 +154,7 @@ TEST_F(TankoTools, TheTankBarDrivesTheLevel) {
     const Earshot heard;
     Press({"x3", "+$10000", "+Carnivore", "Lv.1", "+Thurnok"});
     EXPECT_EQ(heard.Count("_Tanko/Sound/Original/Warning"), 1);
+    EXPECT_TRUE(session().ShowsText("ENEMY APPROACHING"));
     EXPECT_EQ(Tank().currentMode, Mode::Normal) << "until the alien is through";
     EXPECT_EQ(engine::Time::scale(), 3);
     EXPECT_EQ(GameManager::MusicAudio->pitch, 3);
