@@ -156,14 +156,18 @@ Renderer::Program Renderer::Link(const char* defines) {
 
 void Renderer::Draw() {
     const bool sceneStarts = std::exchange(sceneStarts_, false);
+    const bool isWindow = waiting_ == Textures::Waiting::Never;
     bool isDrawn = false;
-    if (sceneStarts && waiting_ == Textures::Waiting::Never) {
+    if (sceneStarts && isWindow) {
         isDrawn = StartScene();
     } else {
         list_->Build();
         textures_.Request(list_->batches());
     }
-    if (sceneStarts) textures_.LeaveBehind();
+    // What the scene before leaves is sorted out at once for a picture, and a frame later in a window, whose first
+    // frame of a scene has enough to do.
+    if (std::exchange(leavesBehind_, false) || (sceneStarts && !isWindow)) textures_.LeaveBehind();
+    leavesBehind_ = sceneStarts && isWindow;
     // Showing the picture kept takes little time, and the rest can go to the new scene's pages; but a scene's first
     // frame has had its share of work already.
     textures_.Load(sceneStarts ? Clock::duration() : isHolding() ? uploadTimeHolding : uploadTime);

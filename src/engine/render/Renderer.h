@@ -52,7 +52,7 @@ private:
     Textures textures_;
     Textures::Waiting waiting_;
     Subscription sceneLoaded_;
-    bool sceneStarts_ = false;
+    bool sceneStarts_ = false, leavesBehind_ = false;
     unsigned held_ = 0;  ///< The texture of the picture kept.
     Vec2 heldSize_;
     int framesHeld_ = 0;
