@@ -273,11 +273,11 @@ TEST_F(Drawing, TheWindowKeepsTheScenesPictureUntilTheNextCanShowWhole) {
 
     Scenes::Load("Green");
     session().Frames(10);
-    window.Draw();
-    EXPECT_TRUE(window.isHolding()) << "the new pages are read in the frame after they are asked for at the soonest";
-    EXPECT_TRUE(Shows(window.Read(), midX, midY, red));
-    window.Draw();
-    EXPECT_TRUE(Shows(window.Read(), midX, midY, red) || Shows(window.Read(), midX, midY, green));
+    for (int frame = 0; frame < 2; ++frame) {
+        window.Draw();
+        EXPECT_TRUE(window.isHolding()) << "the new pages are asked for in the frame after the change at the soonest";
+        EXPECT_TRUE(Shows(window.Read(), midX, midY, red));
+    }
     ASSERT_TRUE(DrawUntilWhole(window));
     const Picture whole = window.Read();
     EXPECT_TRUE(Shows(whole, midX, midY, green));
@@ -323,6 +323,7 @@ TEST_F(Drawing, PagesOfTheSceneBeforeStayForTheNextToUseAgain) {
     for (const char* scene : {"Empty", "Test"}) {
         Scenes::Load(scene);
         session().Frames(10);
+        window.Draw();  // The frame of the change keeps the picture before.
         window.Draw();
         EXPECT_FALSE(window.isHolding()) << scene << " has all it needs at once";
     }

@@ -69,10 +69,8 @@ void main() {
     gl_FragColor = color * min(vTint.a, 1.0);
 })";
 
-using Clock = std::chrono::steady_clock;
-
 /// How long a frame may spend uploading pages, while it plays and while it holds the picture before.
-constexpr auto uploadTime = std::chrono::milliseconds(5), uploadTimeHolding = std::chrono::milliseconds(20);
+constexpr auto uploadTime = std::chrono::milliseconds(5), uploadTimeHolding = std::chrono::milliseconds(12);
 /// Should a new scene's pages never all come, it is shown as it is after this.
 constexpr int mostFramesHeld = 180;
 
@@ -107,8 +105,7 @@ void SetArea(void (*set)(GLint, GLint, GLsizei, GLsizei), const Bounds& area) {
 }  // namespace
 
 Renderer::Renderer(Textures::Waiting waiting)
-    : list_(std::make_unique<DrawList>()),
-      textures_(waiting),
+    : textures_(waiting),
       waiting_(waiting),
       sceneLoaded_(Scenes::loaded().Subscribe([this](const std::string&) { sceneStarts_ = true; })),
       plain_(Link("")),
@@ -155,43 +152,30 @@ Renderer::Program Renderer::Link(const char* defines) {
 }
 
 void Renderer::Draw() {
-    const bool sceneStarts = std::exchange(sceneStarts_, false);
     const bool isWindow = waiting_ == Textures::Waiting::Never;
-    bool isDrawn = false;
-    if (sceneStarts && isWindow) {
-        isDrawn = StartScene();
-    } else {
-        list_->Build();
-        textures_.Request(list_->batches());
+    if (std::exchange(sceneStarts_, false)) {
+        // In a window, the frame that has built a new scene does no more than keep the last picture of the scene
+        // before, whose list and pages still stand, to show until the new scene can be shown whole.
+        startsScene_ = true;
+        if (isWindow) {
+            if (isHolding()) {
+                DrawHeld();
+            } else {
+                DrawScene();
+                Hold(Screen::windowSize());
+            }
+            return;
+        }
     }
-    // What the scene before leaves is sorted out at once for a picture, and a frame later in a window, whose first
-    // frame of a scene has enough to do.
-    if (std::exchange(leavesBehind_, false) || (sceneStarts && !isWindow)) textures_.LeaveBehind();
-    leavesBehind_ = sceneStarts && isWindow;
-    // Showing the picture kept takes little time, and the rest can go to the new scene's pages; but a scene's first
-    // frame has had its share of work already.
-    textures_.Load(sceneStarts ? Clock::duration() : isHolding() ? uploadTimeHolding : uploadTime);
+    const bool startsScene = std::exchange(startsScene_, false);
+    list_.Build();
+    textures_.Request(list_.batches());
+    if (startsScene) textures_.LeaveBehind();
+    // Showing the picture kept takes little time, and more of it can go to the new scene's pages.
+    textures_.Load(isHolding() ? uploadTimeHolding : uploadTime);
 
-    if (isHolding() && (textures_.AreReady(list_->batches()) || ++framesHeld_ > mostFramesHeld)) LetGo();
-    if (!isHolding()) {
-        DrawScene();
-    } else if (!isDrawn) {
-        DrawHeld();
-    }
-}
-
-bool Renderer::StartScene() {
-    auto next = std::make_unique<DrawList>();
-    next->Build();
-    textures_.Request(next->batches());
-    // The list before still stands, with its pages: this is the last chance to draw it.
-    const bool holds = !isHolding() && !textures_.AreReady(next->batches());
-    if (holds) {
-        DrawScene();
-        Hold(Screen::windowSize());
-    }
-    list_ = std::move(next);
-    return holds;
+    if (isHolding() && (textures_.AreReady(list_.batches()) || ++framesHeld_ > mostFramesHeld)) LetGo();
+    isHolding() ? DrawHeld() : DrawScene();
 }
 
 void Renderer::DrawScene() {
@@ -201,11 +185,11 @@ void Renderer::DrawScene() {
     glEnable(GL_SCISSOR_TEST);
     SetArea(glViewport, Screen::viewport());
     SetArea(glScissor, Screen::viewport());
-    const Color background = list_->background();
+    const Color background = list_.background();
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 
-    for (const Batch* batch : list_->batches()) Draw(*batch);
+    for (const Batch* batch : list_.batches()) Draw(*batch);
 }
 
 void Renderer::Hold(Vec2 size) {

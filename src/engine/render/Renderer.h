@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -38,9 +37,6 @@ private:
     };
 
     static Program Link(const char* defines);
-    /// Builds the list of a new scene. Until it can be drawn whole, the window keeps showing the scene before: true
-    /// when that is drawn now, for the last time.
-    bool StartScene();
     void DrawScene();
     void Draw(const Batch& batch);
     /// Keeps what the window shows, from its bottom left, and shows it again.
@@ -48,11 +44,11 @@ private:
     void DrawHeld();
     void LetGo();
 
-    std::unique_ptr<DrawList> list_;
+    DrawList list_;
     Textures textures_;
     Textures::Waiting waiting_;
     Subscription sceneLoaded_;
-    bool sceneStarts_ = false, leavesBehind_ = false;
+    bool sceneStarts_ = false, startsScene_ = false;
     unsigned held_ = 0;  ///< The texture of the picture kept.
     Vec2 heldSize_;
     int framesHeld_ = 0;
