@@ -93,6 +93,7 @@ double Frame(playtest::Session& session, Renderer& renderer) {
 struct Times {
     double worst = 0;  ///< Of all frames from the request to the first picture.
     double first = 0;  ///< The first picture's frame.
+    int held = 0;      ///< Frames that showed the scene before in the meantime.
 };
 
 Times TimeStep(playtest::Session& session, Renderer& renderer, const Step& step, double askedIn = 0) {
@@ -101,25 +102,30 @@ Times TimeStep(playtest::Session& session, Renderer& renderer, const Step& step,
     for (int frame = 0; frame < mostFramesOfAChange; ++frame) {
         times.first = Frame(session, renderer);
         times.worst = std::max(times.worst, times.first);
+        times.held += renderer.isHolding() ? 1 : 0;
         if (IsIn(step.scene) && !renderer.isHolding()) return times;
     }
     session.Fail("no " + std::string(step.scene) + " came");
 }
 
 /// Runs `setUp`, then `timeOne` once an iteration, and reports its worst frame as the iteration's time, with the mean
-/// first frame.
+/// first frame and the mean number of frames that held the picture before.
 void TimeIterations(benchmark::State& state, const std::function<void()>& setUp,
                     const std::function<Times()>& timeOne) try {
     setUp();
-    double firstSum = 0;
+    double firstSum = 0, heldSum = 0;
     int runs = 0;
     for ([[maybe_unused]] auto iteration : state) {
         const Times times = timeOne();
         state.SetIterationTime(times.worst);
         firstSum += times.first;
+        heldSum += times.held;
         ++runs;
     }
-    if (runs > 0) state.counters["firstFrameMs"] = 1000 * firstSum / runs;
+    if (runs > 0) {
+        state.counters["firstFrameMs"] = 1000 * firstSum / runs;
+        state.counters["framesHeld"] = heldSum / runs;
+    }
 } catch (const playtest::Failure& failure) {
     state.SkipWithError(failure.what());
 }
