@@ -260,8 +260,18 @@ bool DrawUntilWhole(Renderer& window) {
     return false;
 }
 
+/// The same red, green and blue everywhere.
+bool SameColours(const Picture& a, const Picture& b) {
+    if (a.width != b.width || a.height != b.height) return false;
+    for (size_t byte = 0; byte < a.bytes.size(); ++byte) {
+        if (byte % Picture::channels != 3 && a.bytes[byte] != b.bytes[byte]) return false;
+    }
+    return true;
+}
+
 TEST_F(Drawing, TheWindowKeepsTheScenesPictureUntilTheNextCanShowWhole) {
-    Show(R"({"name": "Fish", "SpriteRenderer": "Art/Red"})");
+    Show(
+        R"({"name": "Fish", "SpriteRenderer": "Art/Red"}, {"name": "Above", "position": [2, 3], "SpriteRenderer": "Art/Blue"})");
     studio.Write("scenes/Green.json", R"({"Scene": {}, "children": [{"name": "Camera", "Camera": {}},
         {"name": "Fish", "SpriteRenderer": "Art/Green"}, {"name": "Label", "position": [2, 0], "SpriteRenderer": "Art/Blue"}]})");
     session().Capture();  // for the window that draws
@@ -269,14 +279,16 @@ TEST_F(Drawing, TheWindowKeepsTheScenesPictureUntilTheNextCanShowWhole) {
     Scenes::Load("Test");
     session().Frames(10);
     ASSERT_TRUE(DrawUntilWhole(window));
-    ASSERT_TRUE(Shows(window.Read(), midX, midY, red));
+    const Picture before = window.Read();
+    ASSERT_TRUE(Shows(before, midX, midY, red));
+    ASSERT_TRUE(Shows(before, midX + 2 * 54, midY - 3 * 54, blue));
 
     Scenes::Load("Green");
     session().Frames(10);
     for (int frame = 0; frame < 2; ++frame) {
         window.Draw();
         EXPECT_TRUE(window.isHolding()) << "the new pages are asked for in the frame after the change at the soonest";
-        EXPECT_TRUE(Shows(window.Read(), midX, midY, red));
+        EXPECT_TRUE(SameColours(window.Read(), before)) << frame;
     }
     ASSERT_TRUE(DrawUntilWhole(window));
     const Picture whole = window.Read();
