@@ -9,21 +9,30 @@
 
 namespace {
 
-/// Notes the frames, counted from its own first one, in which a finger went down.
-class TapClock : public engine::Component {
+/// Notes the frames, counted from its own first one, in which `Happens` holds.
+template <class Self>
+class FrameClock : public engine::Component {
 public:
-    std::vector<long> downs;
+    std::vector<long> frames;
 
-    static void Describe(engine::Schema<TapClock>& /*schema*/) {}
+    static void Describe(engine::Schema<Self>& /*schema*/) {}
 
 protected:
+    virtual bool Happens() = 0;
+
     void OnFrame() override {
-        if (engine::Input::pointerWentDown()) downs.push_back(frame_);
+        if (Happens()) frames.push_back(frame_);
         ++frame_;
     }
 
 private:
     long frame_ = 0;
+};
+
+/// A finger went down.
+class TapClock : public FrameClock<TapClock> {
+protected:
+    bool Happens() override { return engine::Input::pointerWentDown(); }
 };
 
 engine::Ref<TapClock> StartTapClock() { return engine::Object::Create("TapClock").Add<TapClock>(); }
@@ -58,7 +67,7 @@ TEST_F(AutomaticTankoPlayer, TapsAtAPersonsPaceWhenThereIsMoreToDoThanItCan) {
     }
     const auto clock = StartTapClock();
     session().Script("autoplay 10");
-    ExpectAPersonsPace(clock->downs, 20);
+    ExpectAPersonsPace(clock->frames, 20);
 }
 
 }  // namespace
@@ -67,31 +76,21 @@ TEST_F(AutomaticTankoPlayer, TapsAtAPersonsPaceWhenThereIsMoreToDoThanItCan) {
 namespace Gulpa {
 namespace {
 
-/// Notes the frames, counted from its own first one, in which a thumb on the steering pad moved its knob.
-class TurnClock : public engine::Component {
-public:
-    std::vector<long> turns;
-
-    static void Describe(engine::Schema<TurnClock>& /*schema*/) {}
-
+/// A thumb on the steering pad moved its knob.
+class TurnClock : public FrameClock<TurnClock> {
 protected:
-    void OnFrame() override {
+    bool Happens() override {
         // The knob keeps its place in the world, while the pad follows the camera: its place on the pad may wobble.
         constexpr float wobble = 0.5F;
         // Letting go of the pad is no turn.
         const engine::Vec2 knob = Stage().gamePad->joystick->localPosition();
-        if (!Stage().gamePad->isOnDrag) {
-            last_ = knob;
-        } else if (engine::Distance(knob, last_) > wobble) {
-            turns.push_back(frame_);
-            last_ = knob;
-        }
-        ++frame_;
+        if (Stage().gamePad->isOnDrag && engine::Distance(knob, last_) <= wobble) return false;
+        last_ = knob;
+        return Stage().gamePad->isOnDrag;
     }
 
 private:
     engine::Vec2 last_{0, 0};
-    long frame_ = 0;
 };
 
 using AutomaticGulpaPlayer = StageTest;
@@ -103,8 +102,8 @@ TEST_F(AutomaticGulpaPlayer, TapsAndSteersAtAPersonsPaceWithEveryAbilityAtHand) 
     const auto taps = StartTapClock();
     const engine::Ref<TurnClock> turns = engine::Object::Create("TurnClock").Add<TurnClock>();
     session().Script("autoplay 20");
-    ExpectAPersonsPace(taps->downs, 5);
-    ExpectAPersonsPace(turns->turns, 20, "turn");
+    ExpectAPersonsPace(taps->frames, 5);
+    ExpectAPersonsPace(turns->frames, 20, "turn");
 }
 
 }  // namespace
