@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <iostream>
 
 #include "engine/core/Strings.h"
 #include "playtest/Hooks.h"
@@ -51,6 +52,12 @@ void Autoplay(Session& session, Words& words) {
 void Dump(Session& session, Words& words) {
     const std::string file = words.Text();
     if (!(std::ofstream(file) << session.Dump() << std::endl)) session.Fail("cannot write " + file);
+}
+
+/// Prints the pixel that `press` would tap, for a real pointer to go to.
+void Where(Session& session, Words& words) {
+    const Vec2 pixel = session.PixelToPress(words.Text());
+    std::cout << std::lround(pixel.x) << ' ' << std::lround(pixel.y) << std::endl;
 }
 
 void RunStep(Session& session, Words words) {
@@ -109,6 +116,7 @@ void AddBasicSteps(Hooks& hooks) {
         {"autoplay", Autoplay},
         {"shot", [](Session& session, Words& words) { session.Shot(words.Text()); }},
         {"dump", Dump},
+        {"where", Where},
     });
 }
 

@@ -121,12 +121,14 @@ void Session::LoadScene(std::string_view name) {
 
 bool Session::CanPress(std::string_view name) const { return std::ranges::any_of(WidgetsNamed(name), IsInReach); }
 
-void Session::Press(std::string_view name) {
+void Session::Press(std::string_view name) { Press(WidgetToPress(name)); }
+
+Object& Session::WidgetToPress(std::string_view name) {
     for (int left = FramesIn(secondsToSettle);; --left) {
         const std::vector<Ref<Object>> named = WidgetsNamed(name);
         const auto found = std::ranges::find_if(named, IsInReach);
-        if (found != named.end()) return Press(**found);
-        if (left == 0 && !named.empty()) return Press(*named.front());
+        if (found != named.end()) return **found;
+        if (left == 0 && !named.empty()) return *named.front();
         if (left == 0)
             Fail(
                 fmt::format("nothing to press is called \"{}\"; there is: {}", name, fmt::join(VisibleTexts(), " | ")));
@@ -143,6 +145,8 @@ void Session::Press(Object& widget) {
     if (const std::string obstacle = ObstacleTo(widget); !obstacle.empty()) Fail(path + " " + obstacle);
     TapWorld(CenterOf(widget));
 }
+
+Vec2 Session::PixelToPress(std::string_view name) { return PixelOf(CenterOf(WidgetToPress(name))); }
 
 /// Turns the wheel by a notch, in one frame, when the widget lies outside the list that it is in.
 bool Session::ScrollToward(const Object& widget) {

@@ -60,6 +60,8 @@ public:
     /// Whether `Press` would find it within reach right now.
     bool CanPress(std::string_view name) const;
     void Press(engine::Object& widget);
+    /// Where `Press` would tap that widget, if it need not scroll to it; for a real pointer to go.
+    Vec2 PixelToPress(std::string_view name);
 
     // Positions are window pixels from the top left. Each call runs one frame, a tap two.
     void Tap(Vec2 pixel);
@@ -93,6 +95,7 @@ private:
     void Start();
     void CheckLog();
     bool ScrollToward(const engine::Object& widget);
+    engine::Object& WidgetToPress(std::string_view name);
 
     app::Options options_;
     std::optional<TemporaryFolder> temporaryData_;

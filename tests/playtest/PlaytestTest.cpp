@@ -28,11 +28,24 @@ TEST_F(Playtest, PressesAsAFingerWould) {
     EXPECT_FALSE(engine::Scenes::Find("Last"));
 }
 
+TEST_F(Playtest, SaysWhereAPointerWouldPress) {
+    Show("", widgets);
+    testing::internal::CaptureStdout();
+    session().Script("where \"Open it\"");
+    std::istringstream printed(testing::internal::GetCapturedStdout());
+    engine::Vec2 pixel;
+    printed >> pixel.x >> pixel.y;
+    EXPECT_EQ(pixel, engine::Vec2(230, 270));
+    session().Tap(pixel);
+    EXPECT_TRUE(session().ShowsText("It is open"));
+}
+
 TEST_F(Playtest, AFailingScriptSaysWhereAndWhy) {
     const std::vector<std::pair<const char*, const char*>> cases{
         {"press Open\npress \"Open it\"", "is covered by"},
         {"press Off", "is unusable"},
         {"press Nothing", "nothing to press"},
+        {"where Nothing", "nothing to press"},
         {"wait 1\nuntil scene Other 1", "line 2 (until scene Other 1): frame 121"},
         {"until text \"is open\" 1", "no label showed"},
         {"tap 3", "a word is missing"},

@@ -20,7 +20,8 @@ constexpr int mostFramesAtOnce = 5;
 
 }  // namespace
 
-void RunMainLoop(Window& window, const std::function<void()>& runFrame) {
+void RunMainLoop(Window& window, const std::function<void()>& runFrame,
+                 const std::function<void(bool held)>& presented) {
     Renderer renderer;
     Clock::time_point due = Clock::now();
     for (;;) {
@@ -44,6 +45,7 @@ void RunMainLoop(Window& window, const std::function<void()>& runFrame) {
         if (Mixer* mixer = Mixer::current()) mixer->Update(Application::hasFocus());
         renderer.Draw();
         window.Present();
+        if (presented) presented(renderer.isHolding());
     }
 }
 
