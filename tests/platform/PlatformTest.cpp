@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "engine/core/MainThread.h"
 #include "platform/Clock.h"
@@ -10,6 +11,7 @@
 #include "platform/files/Files.h"
 #include "playtest/TemporaryFolder.h"
 #include "support/CloudRows.h"
+#include "support/ReadOnlyFolder.h"
 
 using namespace platform;
 
@@ -131,12 +133,107 @@ TEST_F(PlatformTest, TheEmbeddedCloudIsPrivateAndWritesOverARowThatItCannotRead)
     }
 }
 
-TEST_F(PlatformTest, TheEmbeddedCloudWordsItsFailuresForAPlayer) {
-    std::filesystem::create_directory(data.path() / "cloud.sqlite");
-    std::string said;
-    cloud().Initialize([&](const CloudAnswer& answer) { said = answer.text; });
+/// The answer to a cloud call, once it has come.
+CloudAnswer AnswerTo(const std::function<void(Cloud::Callback)>& call) {
+    CloudAnswer said{CloudAnswer::Status::Cancelled, "no answer"};
+    call([&](const CloudAnswer& answer) { said = answer; });
     engine::MainThread::RunPosted();
-    EXPECT_EQ(said, "the saves' store on this device could not be used");
+    return said;
+}
+
+std::string SignedInUser() {
+    return AnswerTo([](auto done) { cloud().Initialize(done); }).text;
+}
+
+CloudAnswer Write(const std::string& node, const std::string& json) {
+    return AnswerTo([&](auto done) { cloud().Write(node, json, done); });
+}
+
+std::string Read(const std::string& node) {
+    const CloudAnswer answer = AnswerTo([&](auto done) { cloud().Read(node, done); });
+    return answer.ok() ? answer.text : "failed: " + answer.text;
+}
+
+TEST_F(PlatformTest, TheEmbeddedCloudWordsItsFailuresForAPlayerAndOpensOnceAnotherProgramLetsItGo) {
+    ASSERT_TRUE(Write("users/a", "1").ok());
+    platform.reset();
+    sqlite3* other = nullptr;
+    sqlite3_open((data.path() / "cloud.sqlite").c_str(), &other);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closing(other, sqlite3_close);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Restart();
+    EXPECT_EQ(AnswerTo([](auto done) { cloud().Initialize(done); }).text,
+              "the saves' store on this device could not be used");
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    EXPECT_EQ(Read("users/a"), "1");
+}
+
+/// A folder that the app cannot change, however it came to be so, still gives what it holds and signs in; only the
+/// writes fail, and nothing in it is moved.
+TEST_F(PlatformTest, TheEmbeddedCloudInAReadOnlyFolderReadsWhatItHoldsAndRefusesWrites) {
+    const auto store = data.path() / "cloud.sqlite";
+    const std::function<void()> sound = [&] {
+        AnswerTo([](auto done) { cloud().SignInAnonymously(done); });
+        Write("users/" + SignedInUser(), R"({"n":1})");
+    };
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        std::string signedIn, read;
+    } cases[] = {
+        {"a sound store", sound, "player-1", R"({"n":1})"},
+        {"no store", [] {}, "", "null"},
+        {"a folder in its place", [&] { std::filesystem::create_directory(store); }, "", "null"},
+        {"a damaged store", [&] { data.Write("cloud.sqlite", "SQLite format 3 but not really"); }, "", "null"},
+    };
+    for (const auto& [name, make, signedIn, read] : cases) {
+        SCOPED_TRACE(name);
+        platform.reset();
+        for (const auto& entry : std::filesystem::directory_iterator(data.path())) std::filesystem::remove_all(entry);
+        Restart();
+        make();
+        platform.reset();
+        const auto before = std::filesystem::exists(store) ? std::filesystem::status(store).type()
+                                                           : std::filesystem::file_type::not_found;
+        ReadOnlyFolder readOnly(data.path());
+        if (!readOnly.why().empty()) GTEST_SKIP() << readOnly.why();
+        Restart();
+
+        EXPECT_EQ(SignedInUser(), signedIn);
+        const CloudAnswer signIn = AnswerTo([](auto done) { cloud().SignInAnonymously(done); });
+        EXPECT_TRUE(signIn.ok()) << signIn.text;
+        EXPECT_EQ(signIn.text, "player-1");
+        EXPECT_EQ(Read("users/player-1"), read);
+        EXPECT_EQ(Write("users/player-1", R"({"n":2})").text, "the saves' store on this device could not be used");
+        EXPECT_EQ(Read("users/player-1"), read);
+        EXPECT_EQ(std::filesystem::status(store).type(), before);
+        EXPECT_FALSE(Files::Exists("/cloud.sqlite.unreadable"));
+
+        // Once the folder can be written again, the store is what it was, or else set aside.
+        platform.reset();
+        readOnly.Lift();
+        Restart();
+        EXPECT_EQ(SignedInUser(), signedIn);
+        EXPECT_TRUE(Write("users/a", "2").ok());
+        EXPECT_EQ(Read("users/a"), "2");
+        EXPECT_EQ(Files::Exists("/cloud.sqlite.unreadable"),
+                  read == "null" && before != std::filesystem::file_type::not_found);
+    }
+}
+
+TEST_F(PlatformTest, ATextIsKeptAsideOnceWhateverItsSizeAndOnlyTheFirstFewTexts) {
+    const std::string large = "{" + std::string(50 << 20, 'x');
+    for (int start = 0; start < 3; ++start) Files::KeepAside("/record", large, "Unreadable");
+    EXPECT_EQ(std::filesystem::file_size(data.path() / "record.unreadable"), large.size());
+    EXPECT_FALSE(Files::Exists("/record.unreadable2"));
+
+    // Only the same text counts as kept, not one that starts so.
+    for (const std::string& text : std::vector<std::string>{large.substr(1), "[1]", large + "x", "[1]", "[2]"}) {
+        Files::KeepAside("/record", text, "Unreadable");
+    }
+    EXPECT_EQ(std::filesystem::file_size(data.path() / "record.unreadable2"), large.size() - 1);
+    EXPECT_EQ(Files::Read("/record.unreadable3"), "[1]");
+    EXPECT_FALSE(Files::Exists("/record.unreadable4"));
 }
 
 }  // namespace

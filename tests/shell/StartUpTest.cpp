@@ -7,6 +7,7 @@
 #include "support/CloudRows.h"
 #include "support/Earshot.h"
 #include "support/LogWatch.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/UnreliableCloud.h"
 
 using platform::CloudAnswer;
@@ -101,7 +102,9 @@ TEST_F(StartUpTest, AnUnreadableCloudRecordMetAtEveryStartIsKeptOnce) {
     StartToMenu();
     const std::string record = "users/" + platform::cloud().currentUser().value().id;
     SaveBoth(3);
-    for (const char* damage : {"{garbage", "{garbage", "{garbage", "[1,2]"}) {
+    const std::string large = "{" + std::string(50 << 20, 'x');  // Larger than any file that the app writes.
+    for (const std::string& damage :
+         std::vector<std::string>{"{garbage", "{garbage", "{garbage", "[1,2]", large, large, large}) {
         Kill();
         DamageCloudRow(data.path(), record, damage);
         StartToMenu();
@@ -109,7 +112,57 @@ TEST_F(StartUpTest, AnUnreadableCloudRecordMetAtEveryStartIsKeptOnce) {
     }
     EXPECT_EQ(platform::Files::Read("/CloudRecord.json.unreadable"), "{garbage");
     EXPECT_EQ(platform::Files::Read("/CloudRecord.json.unreadable2"), "[1,2]");
-    EXPECT_FALSE(platform::Files::Exists("/CloudRecord.json.unreadable3"));
+    EXPECT_EQ(std::filesystem::file_size(data.path() / "CloudRecord.json.unreadable3"), large.size());
+    EXPECT_FALSE(platform::Files::Exists("/CloudRecord.json.unreadable4"));
+}
+
+/// A folder that cannot be written, or a store that cannot be a file, is no reason to stop: the game goes on from what
+/// the files hold, and every save that cannot be made says so.
+TEST_F(StartUpTest, AReadOnlyDataFolderOrAStoreThatIsAFolderStartsWithTheProgressThatTheFilesHold) {
+    StartToMenu();
+    Gulpa::GameData::GoToLevel(14);
+    SaveBoth(600);
+    Kill();
+    const auto saved = data.path() / "saved";
+    std::filesystem::create_directory(saved);
+    for (const char* file : {"cloud.sqlite", "TankoData.gdn", "PlayerData.gdn"}) {
+        std::filesystem::copy(data.path() / file, saved / file);
+    }
+    const auto store = data.path() / "cloud.sqlite";
+    const struct {
+        const char* name;
+        bool readOnly;
+        std::function<void()> damage;
+    } cases[] = {
+        {"a read-only folder", true, [] {}},
+        {"the save files alone", true, [&] { std::filesystem::remove(store); }},
+        {"the store alone", true, [&] { DeleteLocalSaves(); }},
+        {"a folder in the store's place, read-only", true,
+         [&] { std::filesystem::remove(store), std::filesystem::create_directory(store); }},
+        {"a folder in the store's place", false,
+         [&] { std::filesystem::remove(store), std::filesystem::create_directory(store); }},
+    };
+    for (const auto& [name, readOnly, damage] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(store);
+        for (const auto& entry : std::filesystem::directory_iterator(saved)) {
+            std::filesystem::copy(entry, data.path() / entry.path().filename(),
+                                  std::filesystem::copy_options::overwrite_existing);
+        }
+        damage();
+        std::optional<ReadOnlyFolder> folder;
+        if (readOnly && !folder.emplace(data.path()).why().empty()) GTEST_SKIP() << folder->why();
+
+        ASSERT_TRUE(Start().RunUntil(InAMenu, 1)) << engine::Scenes::current();
+        EXPECT_EQ(Progress(), Both(600));
+        EXPECT_EQ(Gulpa::GameData::playerData->newGameMode->unlockedLevel, 14);
+        session().Run(0.5);
+        if (session().CanPress("Later")) session().Press("Later");  // Tanko is open by now.
+        session().Script("press AbilitiesButton_Click\nwait 1\npress UseFoodBank\nwait 0.5");
+        EXPECT_EQ(session().ShowsText("Not saved"), readOnly);
+        Kill();
+        EXPECT_EQ(std::filesystem::is_directory(data.path() / "cloud.sqlite.unreadable"), !readOnly);
+    }
 }
 
 /// A player with progress in the cloud alone, whose cloud answers only after the start-up has given up on it.

@@ -1,6 +1,9 @@
 #include "platform/cloud/TreeStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +19,11 @@ namespace {
 constexpr int busyMilliseconds = 2000;
 
 class DamagedStore : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// A store that this run cannot change, such as one in a read-only folder.
+class UnwritableStore : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
@@ -42,29 +50,82 @@ Json TreeOf(const std::string& row, const std::string& path) {
     return Json::object();
 }
 
+/// Copies the SQLite file at `path`, and says whether it could.
+bool CopyInto(sqlite3* copy, const std::string& path) {
+    sqlite3* stored = nullptr;
+    const int result = sqlite3_open_v2(path.c_str(), &stored, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closing(stored, sqlite3_close);
+    if (result != SQLITE_OK) return false;
+    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", stored, "main");
+    if (!backup) return false;
+    const bool done = sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+    return sqlite3_backup_finish(backup) == SQLITE_OK && done;
+}
+
 }  // namespace
 
+/// A failure that is not the store's own, such as another program that holds it, throws: a retry may succeed then.
 TreeStore::TreeStore() {
     try {
-        Open();
-    } catch (const DamagedStore& error) {
-        database_.reset();
-        Files::SetAside(file, error.what());
-        Open();
+        try {
+            Open();
+        } catch (const DamagedStore& error) {
+            database_.reset();
+            if (!Files::SetAside(file, error.what())) throw UnwritableStore("it cannot be set aside");
+            Open();
+        }
+    } catch (const UnwritableStore& error) {
+        engine::Log::Warning("The cloud's store " + Files::Path(file) + " cannot be changed: " + error.what() +
+                             ". Until the next start, what it holds is read from a copy, and nothing is saved");
+        OpenCopy();
     }
 }
 
 void TreeStore::Open() {
-    sqlite3* opened = nullptr;
+    const std::string path = Files::Path(file);
+    std::error_code error;
+    const auto kind = std::filesystem::status(path, error).type();
+    if (kind != std::filesystem::file_type::regular && kind != std::filesystem::file_type::not_found) {
+        throw DamagedStore("it is not a file");
+    }
     // SQLite would create the file for everyone to read, and gives its journals the file's mode.
-    Files::MakePrivate(file);
-    const int result = sqlite3_open(Files::Path(file).c_str(), &opened);
+    if (!Files::MakePrivate(file)) throw UnwritableStore("it cannot be created");
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
     database_.reset(opened, sqlite3_close);
+    if (result == SQLITE_CANTOPEN) throw UnwritableStore("it cannot be opened");
     if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errstr(result));
     sqlite3_busy_timeout(opened, busyMilliseconds);
     if (Query("PRAGMA quick_check") != "ok") throw DamagedStore("it fails its check");
+    if (sqlite3_db_readonly(opened, "main") == 1) throw UnwritableStore("it is read-only");
+    // Its journal is written beside it.
+    if (access(Files::Path("").c_str(), W_OK) != 0) throw UnwritableStore("its folder is read-only");
     // A play test needs to survive a kill, but not a power cut.
     if (IsSimulated()) Query("PRAGMA synchronous = OFF");
+    CreateTables();
+}
+
+void TreeStore::OpenCopy() {
+    readOnly_ = true;
+    OpenInMemory();
+    if (!Files::Exists(file)) return CreateTables();
+    try {
+        if (CopyInto(database_.get(), Files::Path(file)) && Query("PRAGMA quick_check") == "ok") return CreateTables();
+    } catch (const std::runtime_error&) {
+    }
+    engine::Log::Warning("The cloud's store " + Files::Path(file) + " cannot be read either, and counts as empty");
+    OpenInMemory();
+    CreateTables();
+}
+
+void TreeStore::OpenInMemory() {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(":memory:", &opened);
+    database_.reset(opened, sqlite3_close);
+    if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errstr(result));
+}
+
+void TreeStore::CreateTables() {
     Query("CREATE TABLE IF NOT EXISTS users (id INTEGER PRIMARY KEY, signedIn INTEGER NOT NULL)");
     Query("CREATE TABLE IF NOT EXISTS nodes (path TEXT PRIMARY KEY, json TEXT NOT NULL)");
 }
@@ -87,6 +148,7 @@ std::string TreeStore::Read(const std::string& node) {
 }
 
 void TreeStore::Write(const std::string& node, const std::string& json) {
+    if (readOnly_) throw std::runtime_error("the store cannot be written in this run");
     const Place place(node);
     Json tree = place.within.empty() ? Json() : TreeOf(Read(place.row), place.row);
     tree[place.within] = ParseJson(json);
@@ -109,6 +171,7 @@ std::optional<std::string> TreeStore::Query(const char* sql, std::initializer_li
         return text ? text : "";
     }
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) throw DamagedStore(sqlite3_errstr(result));
+    if (result == SQLITE_READONLY) throw UnwritableStore(sqlite3_errmsg(database_.get()));
     throw std::runtime_error(sqlite3_errmsg(database_.get()));
 }
 

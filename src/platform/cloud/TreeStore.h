@@ -15,7 +15,8 @@ class TreeStore {
 public:
     static constexpr const char* file = "/cloud.sqlite";
 
-    /// A damaged file is set aside, and an empty one takes its place.
+    /// A damaged file is set aside, and an empty one takes its place. When the file cannot be changed, a copy of what
+    /// it holds is used instead, which can be signed in to but not written.
     TreeStore();
 
     /// Empty when nobody is signed in.
@@ -29,10 +30,14 @@ public:
 
 private:
     void Open();
+    void OpenCopy();
+    void OpenInMemory();
+    void CreateTables();
     /// Runs a statement and gives the first value of its first row.
     std::optional<std::string> Query(const char* sql, std::initializer_list<std::string> arguments = {});
 
     std::shared_ptr<sqlite3> database_;
+    bool readOnly_ = false;
 };
 
 }  // namespace platform

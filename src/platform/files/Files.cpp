@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr std::size_t maxFileBytes = 16 << 20;
 constexpr mode_t onlyTheUser = 0600;
+constexpr int keptAside = 3;  ///< Copies of texts from elsewhere, for each name.
 
 std::string dataFolder;
 
@@ -46,8 +48,25 @@ public:
         while (!text.empty()) text.remove_prefix(Check(TEMP_FAILURE_RETRY(write(fd_, text.data(), text.size()))));
     }
 
+    /// Whether the file holds exactly `text`.
+    bool Holds(std::string_view text) const {
+        std::array<char, 16384> block{};
+        while (const auto count = Check(TEMP_FAILURE_RETRY(read(fd_, block.data(), block.size())))) {
+            const auto size = static_cast<std::size_t>(count);
+            if (size > text.size() || text.compare(0, size, block.data(), size) != 0) return false;
+            text.remove_prefix(size);
+        }
+        return text.empty();
+    }
+
     void Sync() const { Check(fsync(fd_)); }
-    void MakePrivate() const { Check(fchmod(fd_, onlyTheUser)); }
+    void MakePrivate(mode_t mode) const { Check(fchmod(fd_, mode)); }
+
+    struct stat Status() const {
+        struct stat status {};
+        Check(fstat(fd_, &status));
+        return status;
+    }
 
 private:
     int fd_;
@@ -101,42 +120,79 @@ void Delete(std::string_view name) { unlink(Path(name).c_str()); }
 
 namespace {
 
-/// The first free name among NAME.unreadable, NAME.unreadable2, ...
+/// NAME.unreadable, NAME.unreadable2, ...
+std::string AsideName(std::string_view name, int number) {
+    return std::string(name) + ".unreadable" + (number > 1 ? std::to_string(number) : "");
+}
+
+/// The first free one.
 std::string AsideName(std::string_view name) {
-    const std::string stem = std::string(name) + ".unreadable";
-    std::string aside = stem;
-    for (int number = 2; Exists(aside); ++number) aside = stem + std::to_string(number);
-    return aside;
+    int number = 1;
+    while (Exists(AsideName(name, number))) ++number;
+    return AsideName(name, number);
+}
+
+/// Another file that cannot be read is no copy of the text.
+bool Holds(const std::string& path, std::string_view text) {
+    try {
+        const Descriptor file(path, O_RDONLY);
+        return static_cast<std::size_t>(file.Status().st_size) == text.size() && file.Holds(text);
+    } catch (const std::system_error&) {
+        return false;
+    }
 }
 
 }  // namespace
 
-void SetAside(std::string_view name, std::string_view reason) {
+bool SetAside(std::string_view name, std::string_view reason) {
     const std::string aside = AsideName(name);
     const bool moved = rename(Path(name).c_str(), Path(aside).c_str()) == 0;
     engine::Log::Warning("Cannot read " + Path(name) + ": " + std::string(reason) +
                          (moved ? ". It is kept as " + Path(aside) : ""));
+    return moved;
 }
 
-/// The same text met again, as at every start until the next save replaces it, is kept once.
+/// The same text met again, as at every start until the next save replaces it, is kept once. Texts that come from
+/// elsewhere could fill the disk, so only the first few are kept.
 void KeepAside(std::string_view name, std::string_view text, std::string_view reason) {
-    const std::string stem = std::string(name) + ".unreadable";
-    std::string aside = stem;
-    for (int number = 2; Exists(aside); ++number) {
-        try {
-            if (Read(aside) == text) {
-                engine::Log::Warning(std::string(reason) + ". It is kept already as " + Path(aside));
-                return;
-            }
-        } catch (const std::exception&) {
-            // Another file that cannot be read is no copy of this one.
+    int number = 1;
+    for (; Exists(AsideName(name, number)); ++number) {
+        if (Holds(Path(AsideName(name, number)), text)) {
+            engine::Log::Warning(std::string(reason) + ". It is kept already as " + Path(AsideName(name, number)));
+            return;
         }
-        aside = stem + std::to_string(number);
     }
+    if (number > keptAside) {
+        engine::Log::Warning(std::string(reason) + ". It is not kept, as " + std::to_string(keptAside) +
+                             " other copies are kept already");
+        return;
+    }
+    const std::string aside = AsideName(name, number);
     const bool kept = Write(aside, text);
     engine::Log::Warning(std::string(reason) + (kept ? ". It is kept as " + Path(aside) : ""));
 }
 
-void MakePrivate(std::string_view name) { Descriptor(Path(name), O_RDONLY | O_CREAT).MakePrivate(); }
+bool MakePrivate(std::string_view name) {
+    const std::string path = Path(name);
+    try {
+        // A folder that cannot be written may still hold the file, and one that is private already is left as it is.
+        const auto opened = [&] {
+            try {
+                return std::make_unique<Descriptor>(path, O_RDONLY);
+            } catch (const std::system_error& error) {
+                if (error.code() != std::errc::no_such_file_or_directory) throw;
+                return std::make_unique<Descriptor>(path, O_RDONLY | O_CREAT | O_EXCL);
+            }
+        }();
+        const struct stat status = opened->Status();
+        if (S_ISREG(status.st_mode) && (status.st_mode & ~onlyTheUser & 0777) != 0) {
+            opened->MakePrivate(status.st_mode & onlyTheUser);
+        }
+        return true;
+    } catch (const std::system_error& error) {
+        engine::Log::Warning("Cannot make " + path + " private: " + error.what());
+        return Exists(name);
+    }
+}
 
 }  // namespace platform::Files

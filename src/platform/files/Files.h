@@ -22,11 +22,13 @@ void ReadOrSetAside(std::string_view name, const std::function<void(const std::s
 /// Replaces the file in one step, so that a crash leaves the old or the new. A failure is logged.
 bool Write(std::string_view name, std::string_view text);
 void Delete(std::string_view name);
-/// Renames a damaged file, so that it counts as absent but is not lost, and logs why.
-void SetAside(std::string_view name, std::string_view reason);
-/// Keeps damaged text from elsewhere as a damaged file of that name would be kept, and logs `reason`.
+/// Renames a damaged file, so that it counts as absent but is not lost, and logs why. Says whether it could.
+bool SetAside(std::string_view name, std::string_view reason);
+/// Keeps damaged text from elsewhere as a damaged file of that name would be kept, once, and logs `reason`. Only the
+/// first few such texts of a name are kept.
 void KeepAside(std::string_view name, std::string_view text, std::string_view reason);
-/// Creates the file when it is missing, and lets only the user read it, for files that another library writes.
-void MakePrivate(std::string_view name);
+/// Creates the file when it is missing, and lets only the user read it, for files that another library writes. Says
+/// whether it is there; what cannot be changed, as in a read-only folder, is logged and left as it is.
+bool MakePrivate(std::string_view name);
 
 }  // namespace platform::Files
