@@ -221,6 +221,18 @@ TEST_F(PlatformTest, TheEmbeddedCloudInAReadOnlyFolderReadsWhatItHoldsAndRefuses
     }
 }
 
+TEST_F(PlatformTest, ADataFolderThatCannotBeMadeHoldsNothingAndTakesNoWrites) {
+    platform.reset();
+    ReadOnlyFolder readOnly(data.path());
+    if (!readOnly.why().empty()) GTEST_SKIP() << readOnly.why();
+    platform.emplace(Platform::Options{data.path() / "saves", "", true});
+    EXPECT_FALSE(Files::Write("/save", "text"));
+    const CloudAnswer signIn = AnswerTo([](auto done) { cloud().SignInAnonymously(done); });
+    EXPECT_EQ(signIn.text, "player-1");
+    EXPECT_EQ(Read("users/player-1"), "null");
+    EXPECT_FALSE(Write("users/player-1", "1").ok());
+}
+
 TEST_F(PlatformTest, ATextIsKeptAsideOnceWhateverItsSizeAndOnlyTheFirstFewTexts) {
     const std::string large = "{" + std::string(50 << 20, 'x');
     for (int start = 0; start < 3; ++start) Files::KeepAside("/record", large, "Unreadable");

@@ -75,7 +75,9 @@ private:
 }  // namespace
 
 void SetFolder(const std::string& folder) {
-    std::filesystem::create_directories(folder);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) engine::Log::Warning("Cannot make the data folder " + folder + ": " + error.message());
     dataFolder = folder;
 }
 

@@ -7,7 +7,7 @@
 /// The files in the app's data folder, named like "/PlayerData.gdn". Only the user can read them.
 namespace platform::Files {
 
-/// Creates the folder if need be.
+/// Creates the folder if need be. Where it cannot be made, nothing can be read or written in it.
 void SetFolder(const std::string& folder);
 std::string Path(std::string_view name);
 
