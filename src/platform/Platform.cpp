@@ -62,6 +62,7 @@ Platform::Platform(const Options& options) {
 }
 
 Platform::~Platform() {
+    Settings::Flush();
     Http::CancelBackground();
     currentCloud.reset();
     engine::MainThread::Clear();  // Their last answers have nobody left to hear them.

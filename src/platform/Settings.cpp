@@ -16,6 +16,8 @@ namespace {
 constexpr const char* file = "/settings.json";
 
 Json values = Json::object();
+/// Whether the file lacks a change.
+bool unwritten = false;
 
 const Json& Find(std::string_view key) {
     static const Json absent;
@@ -23,12 +25,15 @@ const Json& Find(std::string_view key) {
     return found == values.end() ? absent : *found;
 }
 
-void Save() { Files::Write(file, ToText(values, true)); }
+void Save() { unwritten = !Files::Write(file, ToText(values, true)); }
 
-void Set(std::string_view key, Json value) {
+enum class Write { Now, Held };
+
+void Set(std::string_view key, Json value, Write write = Write::Now) {
     if (Find(key) == value && Find(key).is_number_float() == value.is_number_float()) return;
     values[std::string(key)] = std::move(value);
-    Save();
+    unwritten = true;
+    if (write == Write::Now) Save();
 }
 
 }  // namespace
@@ -58,9 +63,15 @@ std::string GetString(std::string_view key, std::string_view absent) {
 void SetInt(std::string_view key, int value) { Set(key, value); }
 void SetFloat(std::string_view key, float value) { Set(key, value); }
 void SetString(std::string_view key, std::string_view value) { Set(key, value); }
+void HoldFloat(std::string_view key, float value) { Set(key, value, Write::Held); }
+
+void Flush() {
+    if (unwritten) Save();
+}
 
 void Load() {
     values = Json::object();
+    unwritten = false;
     Files::ReadOrSetAside(file, [](const std::string& text) {
         Json read = ParseJson(text);
         if (!read.is_object()) throw RecordError("expected an object");

@@ -12,6 +12,7 @@
 #include "playtest/TemporaryFolder.h"
 #include "support/CloudRows.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/RefusedWrites.h"
 
 using namespace platform;
 
@@ -49,6 +50,29 @@ TEST_F(PlatformTest, SettingsSurviveARestartAndADamagedFileIsKeptAside) {
     }
     EXPECT_EQ(Files::Read("/settings.json.unreadable"), "{\"count\": -");
     EXPECT_EQ(Files::Read("/settings.json.unreadable2"), "[1]");
+}
+
+TEST_F(PlatformTest, AHeldSettingWaitsForAFlushAWrittenChangeOrTheClose) {
+    const auto onDisk = [] { return Files::Exists("/settings.json") ? Files::Read("/settings.json") : ""; };
+    Settings::HoldFloat("volume", 0.25F);
+    EXPECT_EQ(Settings::GetFloat("volume"), 0.25F);
+    EXPECT_EQ(onDisk(), "");
+    Settings::Flush();
+    EXPECT_THAT(onDisk(), testing::HasSubstr("0.25"));
+
+    Settings::HoldFloat("volume", 0.5F);
+    Settings::SetInt("count", 2);
+    EXPECT_THAT(onDisk(), testing::HasSubstr("0.5"));
+    Settings::HoldFloat("volume", 0.75F);
+    Restart();
+    EXPECT_EQ(Settings::GetFloat("volume"), 0.75F);
+
+    {
+        const RefusedWrites full(data.path(), "settings.json");
+        Settings::SetInt("count", 3);
+    }
+    Settings::Flush();
+    EXPECT_THAT(onDisk(), testing::HasSubstr("\"count\": 3")) << "a failed write is made good by the next flush";
 }
 
 TEST_F(PlatformTest, ANumberThatTheKindAskedForCannotHoldReadsAsAbsent) {

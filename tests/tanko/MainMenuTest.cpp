@@ -1,6 +1,12 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/input/Input.h"
 #include "engine/scene/Rect.h"
 #include "platform/Settings.h"
+#include "platform/files/Files.h"
 #include "shell/GameMergeManager.h"
 #include "support/RefusedWrites.h"
 #include "tanko/ScreenTest.h"
@@ -16,7 +22,24 @@ using enum GamePlayMode;
 /// Tanko's main menu, with its panels.
 class MainMenuTest : public ScreenTest {
 protected:
+    /// The settings file on the disk. A write puts a new file in its place, so even one of the same text shows.
+    struct Identity {
+        std::string text;
+        ino_t file = 0;
+
+        bool operator==(const Identity&) const = default;
+        friend void PrintTo(const Identity& identity, std::ostream* out) {
+            *out << "file " << identity.file << ": " << identity.text;
+        }
+    };
+
     void OpenMenu() { session().LoadScene("Tanko_MainMenu_Original"); }
+
+    Identity SettingsFile() const {
+        struct stat status {};
+        if (stat((data.path() / "settings.json").c_str(), &status) != 0) return {};
+        return {platform::Files::Read("/settings.json"), status.st_ino};
+    }
 };
 
 TEST_F(MainMenuTest, TheModeButtonsNameTheNextLevelAndAFinishedModeStartsOver) {
@@ -123,19 +146,57 @@ TEST_F(MainMenuTest, TheOptionsKeepTheVolumeAndSignOut) {
     Script("press OptionButton\npress \"Sign out\"\nuntil text \"Sign in\" 2");
 }
 
-TEST_F(MainMenuTest, ADraggedVolumeIsHeardAndStoredAsItChanges) {
+TEST_F(MainMenuTest, ADraggedVolumeIsHeardAtEveryStepAndWrittenOnceTheFingerLifts) {
     OpenMenu();
     Script("press OptionButton\nwait 1");
-    const auto rail = Named("MusicSlider").rect()->worldBounds();
+    const Ref<engine::Slider> slider = Named("MusicSlider").Get<engine::Slider>();
+    const auto rail = slider->object().rect()->worldBounds();
+    const Identity before = SettingsFile();
     session().DownWorld(rail.center());
-    session().MoveWorld({rail.min.x, rail.center().y});
-    EXPECT_EQ(GameManager::MusicAudio->volume, 0);
-    EXPECT_EQ(platform::Settings::GetFloat(GameManager::musicVolumeKey, 1), 0) << "before the finger lifts";
-
-    OpenMenu();  // The choice outlives its slider.
-    EXPECT_EQ(GameManager::MusicAudio->volume, 0);
+    for (const float x : {rail.min.x, rail.max.x, rail.center().x}) {
+        const float last = slider->value();
+        session().MoveWorld({x, rail.center().y});
+        EXPECT_NE(slider->value(), last);
+        EXPECT_EQ(GameManager::MusicAudio->volume, slider->value());
+        EXPECT_EQ(platform::Settings::GetFloat(GameManager::musicVolumeKey), slider->value());
+        EXPECT_EQ(SettingsFile(), before) << "written before the finger lifts";
+    }
     session().Up();
-    EXPECT_EQ(platform::Settings::GetFloat(GameManager::musicVolumeKey, 1), 0);
+    const Identity after = SettingsFile();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(nlohmann::json::parse(after.text).value(GameManager::musicVolumeKey, -1.0F), slider->value());
+    session().Run(0.5F);
+    EXPECT_EQ(SettingsFile(), after);
+}
+
+TEST_F(MainMenuTest, AVolumeDragCutShortIsWrittenAllTheSame) {
+    const auto dragMusicOff = [&] {
+        OpenMenu();
+        Script("press OptionButton\nwait 1");
+        const auto rail = Named("MusicSlider").rect()->worldBounds();
+        session().DownWorld(rail.center());
+        session().MoveWorld({rail.min.x, rail.center().y});
+        ASSERT_EQ(GameManager::MusicAudio->volume, 0);
+        ASSERT_THAT(SettingsFile().text, testing::Not(testing::HasSubstr(GameManager::musicVolumeKey)));
+    };
+    dragMusicOff();
+    session().DownWorld(Named("OptionPanel").Find("Done")->position(), 1);
+    session().Up(1);
+    EXPECT_FALSE(Named("OptionPanel").active());
+    EXPECT_THAT(SettingsFile().text, testing::HasSubstr(GameManager::musicVolumeKey)) << "the panel closed";
+    session().Up();
+
+    platform::Settings::DeleteKey(GameManager::musicVolumeKey);
+    dragMusicOff();
+    OpenMenu();
+    EXPECT_EQ(GameManager::MusicAudio->volume, 0) << "the choice outlives its slider";
+    EXPECT_THAT(SettingsFile().text, testing::HasSubstr(GameManager::musicVolumeKey)) << "the scene changed";
+    session().Up();
+
+    platform::Settings::DeleteKey(GameManager::musicVolumeKey);
+    dragMusicOff();
+    StartAgain();
+    EXPECT_EQ(platform::Settings::GetFloat(GameManager::musicVolumeKey, 1), 0) << "the app quit";
 }
 
 TEST_F(MainMenuTest, ABuildWithBothArtSetsRewardsTheClassicOneAndSwitchesAfterASwipe) {

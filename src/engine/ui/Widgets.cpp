@@ -31,7 +31,7 @@ void Button::OnPointerClick(const Pointer&) {
 void Slider::Describe(Schema<Slider>& schema) {
     schema.Extends<Control>();
     schema.Field<&Slider::value_>("value");
-    ENGINE_FIELDS(schema, minValue, maxValue, wholeNumbers, onChanged);
+    ENGINE_FIELDS(schema, minValue, maxValue, wholeNumbers, onChanged, onReleased);
     ENGINE_OPTIONAL(schema, fill, knob);
 }
 
@@ -53,6 +53,18 @@ void Slider::OnPointerDrag(const Pointer& pointer) {
     const Bounds travel = rail->worldBounds();
     if (travel.size().x > 0)
         SetValue(Lerp(minValue, maxValue, (pointer.worldPosition().x - travel.min.x) / travel.size().x));
+}
+
+void Slider::OnPointerUp(const Pointer& pointer) {
+    const bool held = pressed();
+    Control::OnPointerUp(pointer);
+    if (held) onReleased();
+}
+
+void Slider::OnDisable() {
+    const bool held = pressed();
+    Control::OnDisable();
+    if (held) onReleased();
 }
 
 void Slider::OnLateFrame() {

@@ -28,6 +28,7 @@ public:
 
 protected:
     void OnDisable() override { pressed_ = false; }
+    bool pressed() const { return pressed_; }
 
 private:
     bool pressed_ = false;
@@ -51,6 +52,9 @@ public:
     Ref<Image> fill;   ///< Gets the share as its fill amount.
     Ref<Rect> knob;    ///< Travels across its parent.
     Action onChanged;  ///< Also when code sets another value.
+    /// When a press on it ends, because the finger lifts or the slider goes away under it: the time to keep a value
+    /// that is too costly to keep at every change.
+    Action onReleased;
 
     static void Describe(Schema<Slider>& schema);
 
@@ -59,9 +63,11 @@ public:
 
     void OnPointerDown(const Pointer& pointer) override;
     void OnPointerDrag(const Pointer& pointer) override;
+    void OnPointerUp(const Pointer& pointer) override;
 
 protected:
     void OnLateFrame() override;
+    void OnDisable() override;
 
 private:
     float value_ = 0;

@@ -14,12 +14,15 @@ public:
 
     void Load(engine::AudioSource& source, Ref<engine::Slider> slider) const {
         source.volume = platform::Settings::GetFloat(key_, 1);
-        if (slider) slider->SetValue(source.volume);
+        if (!slider) return;
+        slider->SetValue(source.volume);
+        slider->onReleased.Add(&platform::Settings::Flush);
     }
 
+    /// A drag changes it at every step, and the file once the drag is over.
     void Store(engine::AudioSource& source, const engine::Slider& slider) const {
         source.volume = slider.value();
-        platform::Settings::SetFloat(key_, source.volume);
+        platform::Settings::HoldFloat(key_, source.volume);
     }
 
 private:

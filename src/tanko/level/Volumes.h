@@ -5,7 +5,7 @@
 /// Keeps Tanko's two sound sources, the stored settings and a screen's sliders in step.
 namespace Tanko::Volumes {
 
-/// A slider may be empty.
+/// A slider may be empty. The stored volumes are written when a press on a slider ends.
 void Restore(Ref<engine::Slider> musicSlider, Ref<engine::Slider> soundSlider);
 void StoreMusic(const engine::Slider& slider);
 /// Plays `sample` at the new volume.
