@@ -265,19 +265,26 @@ TEST_F(FishTest, APocketFishRevivedDuringThePizzaPauseSwimsOn) {
     EXPECT_GT(engine::Length(fish->myBody->velocity), 0);
 }
 
+// The pellet that it touches came while it was full, so only its own search can find that it touches it.
 TEST_F(FishTest, AFishThatLosesItsPelletEatsTheOneItAlreadyTouches) {
-    const auto fish = PlaceFish("KingGuppy", {0, 0});
-    fish->speed = 0;
-    fish->foodSearchLimit = 1;
-    Object& far = PlaceItem("FoodLv1", {6, 2}, Tank()._Foods);
-    const Ref<Object> near = PlaceItem("FoodLv1", fish->position(), Tank()._Foods);
-    Wait(0.1F);
-    fish->hungry = 16;
-    Wait(0.1F);
-    ASSERT_EQ(fish->target, &far);
-    far.Destroy();
-    Wait(0.1F);
-    EXPECT_FALSE(near);
+    for (const char* name : {"KingGuppy", "SmallGuppy"}) {  // The small one looks for a star potion first.
+        const auto fish = HungryFish(name, {0, 0});
+        fish->speed = 0;
+        Object& far = PlaceItem("FoodLv1", {6, 2}, Tank()._Foods);
+        Wait(0.05F);
+        ASSERT_EQ(fish->target, &far);
+        fish->hungry = 100;
+        const Ref<Object> near = PlaceItem("FoodLv1", fish->position(), Tank()._Foods);
+        Wait(0.05F);
+        fish->hungry = 16;
+        Wait(0.05F);
+        ASSERT_TRUE(near);
+        ASSERT_EQ(fish->target, &far);
+        far.Destroy();
+        Wait(0.05F);
+        EXPECT_FALSE(near) << name;
+        ClearTank();
+    }
 }
 
 // Unlike a fish after pellets, a Chompette that changes prey goes on with the hunt it has seen.
