@@ -10,6 +10,9 @@
 #include "data/tanko/GameData.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
+#include "gulpa/stage/GameplayController.h"
+#include "gulpa/stage/GameplaySceneController.h"
+#include "gulpa/stage/PlayableFishController.h"
 #include "platform/Clock.h"
 #include "platform/files/Files.h"
 #include "shell/cloud/GeoCountryController.h"
@@ -37,8 +40,9 @@ public:
     /// When set, it answers every request whose path starts with `brokenPath`.
     std::function<void(httplib::Response&)> broken;
     std::string brokenPath;
-    /// While set, reads of the players' records wait.
+    /// While set, reads of the players' records wait; and writes to them.
     std::atomic<bool> holdsRecords = false;
+    std::atomic<bool> holdsWrites = false;
 
     Server() {
         server_.Post("/signIn", Guarded([this](const auto&) {
@@ -61,9 +65,12 @@ public:
             while (holdsRecords && request.path.starts_with("/db/users")) std::this_thread::sleep_for(1ms);
             read(request, response);
         });
-        server_.Put(R"(/db(.*)\.json)", Guarded([this](const auto& request) {
-                        return Slot(tree, Node(request)) = json::parse(request.body);
-                    }));
+        server_.Put(R"(/db(.*)\.json)", [this, write = Guarded([this](const auto& request) {
+                                                   return Slot(tree, Node(request)) = json::parse(request.body);
+                                               })](const httplib::Request& request, httplib::Response& response) {
+            while (holdsWrites && request.path.starts_with("/db/users")) std::this_thread::sleep_for(1ms);
+            write(request, response);
+        });
         server_.Get("/country", Guarded([](const auto&) {
                         return json{{"status", "success"}, {"countryCode", "NZ"}};
                     }));
@@ -307,6 +314,48 @@ TEST_F(HostedAppTest, AnAnswerFifteenSecondsLateReachesAWaitingMenu) {
     session().Run(15 - static_cast<float>(session().frame()) * engine::Time::realDelta());
     server.holdsRecords = false;
     ASSERT_TRUE(RunUntil([&] { return unlockedLevel() == 14 && session().ShowsText("Play Tanko"); }));
+    Kill();
+}
+
+TEST_F(HostedAppTest, AWinWhoseSaveFailsAfterTheWaitShowsItOnTheWinPanelOrTheMapUntilARetryReachesTheCloud) {
+    using Gulpa::Stage;
+    Start();
+    ASSERT_TRUE(RunUntil(InGulpasMenu));
+    for (const bool leaves : {true, false}) {
+        SCOPED_TRACE(leaves);
+        const int level = unlockedLevel();
+        Gulpa::GameData::GoToLevel(level);
+        Gulpa::GameData::levelData = std::make_shared<Gulpa::LevelData>();
+        session().LoadScene("Gulpa_" + Gulpa::GameManager::VariantOf(Gulpa::SceneName::GameplayScene));
+        ASSERT_TRUE(RunUntil([] { return Gulpa::GameplayController::Instance && Stage().playableFish; }));
+        session().Run(1);
+
+        // The answer is a refusal, long after the saving panel's wait.
+        server.holdsWrites = true;
+        server.Break("/db/users", [](auto& response) { response.status = 503; });
+        Stage().Win();
+        ASSERT_TRUE(RunUntil([] { return Stage().sceneUI->winButton->interactable; }));
+        EXPECT_TRUE(session().ShowsText("Still saving..."));
+        if (leaves) {
+            session().Press("Map");
+            ASSERT_TRUE(RunUntil([] { return engine::Scenes::current().ends_with("NewGameMap"); }));
+            session().Run(1);
+        }
+        EXPECT_FALSE(session().ShowsText("Not saved"));
+        server.holdsWrites = false;
+        ASSERT_TRUE(RunUntil([&] { return session().ShowsText("Not saved"); }));
+        EXPECT_FALSE(session().ShowsText("Still saving..."));
+        EXPECT_EQ(Stored("/users/u1/playerData/newGameMode/unlockedLevel"), level);
+
+        // A retry that fails again says so again; one that reaches the cloud closes the dialog.
+        session().Press("Retry");
+        ASSERT_TRUE(RunUntil([&] { return session().ShowsText("Not saved"); }));
+        server.Break("", nullptr);
+        session().Press("Retry");
+        EXPECT_TRUE(RunUntil([&] { return Stored("/users/u1/playerData/newGameMode/unlockedLevel") == level + 1; }));
+        EXPECT_TRUE(
+            RunUntil([&] { return !session().ShowsText("Not saved") && !session().ShowsText("Still saving..."); }));
+    }
     Kill();
 }
 

@@ -48,8 +48,15 @@ TEST_F(SavingTest, EverySaveReportsItsRealOutcomeOnce) {
     EXPECT_EQ(saveAll(), "|tpg");
     cloud.holdsAnswers = true;
     EXPECT_EQ(saveAll(), "|TP");
+    EXPECT_FALSE(Tanko::GameManager::lateSaveFailure.isDue());
     cloud.ReleaseAnswers();
+    // Tanko's screens went on after the wait, so its failures are kept for the next dialog.
     EXPECT_EQ(TakeResults(), "g");
+    EXPECT_TRUE(Tanko::GameManager::lateSaveFailure.isDue());
+    EXPECT_FALSE(Gulpa::GameManager::lateSaveFailure.isDue());
+    cloud.refusesWrites = cloud.holdsAnswers = false;
+    EXPECT_EQ(saveAll(), "|TPG");
+    EXPECT_FALSE(Tanko::GameManager::lateSaveFailure.isDue());
     session().Script("net off");
     EXPECT_EQ(saveAll(), "tpg|");
     platform::cloud().SignOut();

@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "platform/Settings.h"
 #include "support/Earshot.h"
+#include "support/UnreliableCloud.h"
 #include "tanko/TankTest.h"
 #include "tanko/level/hud/WarningText.h"
 #include "tanko/level/items/Bullet.h"
@@ -194,6 +195,21 @@ TEST_F(TankLevelTest, AWonLevelIsWonOnceAndLeftOnceAlsoOffline) {
     platform::Settings::SetString("SceneLoaded", "MainMenu");
     Tank().WatchedAds();
     EXPECT_EQ(platform::Settings::GetString("SceneLoaded"), "MainMenu");
+}
+
+TEST_F(TankLevelTest, AWinWhoseCloudSaveFailsAfterTheWaitSaysSoOnTheNextScreen) {
+    OpenLevel();
+    auto& cloud = UnreliableCloud::Install();
+    cloud.refusesWrites = cloud.holdsAnswers = true;
+    Tank().Win();
+    Script("until scene Tanko_PetSelect_Original 30\nwait 1");
+    EXPECT_FALSE(session().ShowsText("Not saved"));
+    cloud.ReleaseAnswers();
+    Script("until text \"Not saved\" 1");
+    cloud.refusesWrites = cloud.holdsAnswers = false;
+    Script("press \"Try again\"\nwait 1");
+    EXPECT_FALSE(session().ShowsText("Not saved"));
+    EXPECT_FALSE(GameManager::lateSaveFailure.isDue());
 }
 
 TEST_F(TankLevelTest, AWinThatCannotBeWrittenSaysSoUntilARetrySucceeds) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/LateSaveFailure.h"
 #include "data/gulpa/AudioManager.h"
 #include "data/gulpa/Enums.h"
 #include "data/gulpa/TimeManager.h"
@@ -34,6 +35,7 @@ public:
     /// Carries the outcome of every cloud step of the start-up, for both games.
     static inline engine::Event<bool, const std::string&> OnLoadPlayerDataResult;
     static inline engine::Event<bool> OnSavePlayerDataResult;
+    static inline LateSaveFailure lateSaveFailure;
 
     static bool IsTempAsset();
     /// The scene's name in the art set in use, without "Gulpa_".

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/GameConfig.h"
+#include "data/LateSaveFailure.h"
 #include "data/tanko/Enums.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Event.h"
@@ -33,6 +34,7 @@ public:
     static inline engine::Event<bool, const std::string&> OnLoadPlayerDataResult;
     static inline engine::Event<bool> OnSavePlayerDataResult;
     static inline engine::Event<bool> OnSavePocketFishDataResult;
+    static inline LateSaveFailure lateSaveFailure;  ///< Of the bundle, which holds the pocket tank too.
     static inline engine::Event<bool> OnSetupUpdateGamePanel;
     static inline engine::Event<const std::vector<Notification>&> OnLoadNotifications;
     /// The Back key, in a tank or in the bonus round, whose controller then asks whether to leave. Elsewhere it quits.

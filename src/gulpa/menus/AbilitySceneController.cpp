@@ -73,6 +73,7 @@ void AbilitySceneController::OnFirstFrame() {
     UpdatePlayerTitleIndex();
     ChangeTitleText(*playerTitleText);
     UpdateFoodBankText();
+    lateFailures_ = savingError->ShowLateFailures();
 }
 
 void AbilitySceneController::Browse(int step) {

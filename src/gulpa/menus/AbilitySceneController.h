@@ -70,6 +70,8 @@ private:
     void UpdatePlayerTitleIndex();
     void ChangeTitleText(engine::Text& label) const;
     void UpdateFoodBankText();
+
+    engine::Subscription lateFailures_;
 };
 
 }  // namespace Gulpa

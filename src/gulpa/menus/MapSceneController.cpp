@@ -62,6 +62,7 @@ void MapSceneController::OnFirstFrame() {
         ShowComingSoonPanel();
     }
     SetupMap();
+    lateFailures_ = savingError->ShowLateFailures();
 }
 
 void MapSceneController::SetupMap() {

@@ -60,7 +60,7 @@ private:
     engine::Routine LoadLevel(std::string scene);
 
     bool isStarting_ = false;
-    engine::Subscription reshaped_;
+    engine::Subscription reshaped_, lateFailures_;
 };
 
 }  // namespace Gulpa

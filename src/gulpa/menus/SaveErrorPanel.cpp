@@ -1,6 +1,7 @@
 #include "gulpa/menus/SaveErrorPanel.h"
 
 #include "data/gulpa/GameData.h"
+#include "data/gulpa/GameManager.h"
 #include "engine/content/Schema.h"
 
 namespace Gulpa {
@@ -11,5 +12,27 @@ void SaveErrorPanel::Describe(engine::Schema<SaveErrorPanel>& schema) {
 
 // The cloud's answer is not awaited here: what is on the device counts, and the next save catches the cloud up.
 void SaveErrorPanel::Save() { object().SetActive(!GameData::SavePlayerData()); }
+
+void SaveErrorPanel::ContinueWithoutSaving() {
+    watch_.reset();
+    object().SetActive(false);
+}
+
+engine::Subscription SaveErrorPanel::ShowLateFailures() {
+    const auto show = [self = engine::Ref<SaveErrorPanel>(this)] {
+        if (self) self->ShowLateFailure();
+    };
+    if (GameManager::lateSaveFailure.isDue()) show();
+    return GameManager::lateSaveFailure.Subscribe(show);
+}
+
+void SaveErrorPanel::ShowLateFailure() {
+    GameManager::lateSaveFailure.Clear();
+    object().SetActive(true);
+    watch_ = GameManager::OnSavePlayerDataResult.Subscribe([this](bool isSuccess) {
+        if (isSuccess) return watch_.reset();
+        object().SetActive(true);
+    });
+}
 
 }  // namespace Gulpa

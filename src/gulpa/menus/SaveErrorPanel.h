@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 namespace Gulpa {
 
-/// The dialog of a menu screen that saves as it goes: it stays open while the data folder refuses the progress.
+/// The dialog of a menu screen that saves as it goes: it stays open while the data folder refuses the progress. It
+/// also shows a cloud save that failed after its own screen had stopped waiting for it.
 class SaveErrorPanel : public engine::Component {
 public:
     static void Describe(engine::Schema<SaveErrorPanel>& schema);
@@ -13,8 +15,17 @@ public:
     void Save();
     bool IsOpen() const { return object().activeSelf(); }
 
+    /// Opens the dialog for a late failure that is due, and for each one that comes while the screen keeps the
+    /// subscription. A retry from there is then watched until the cloud takes it.
+    [[nodiscard]] engine::Subscription ShowLateFailures();
+
     void RetrySavePlayerData() { Save(); }
-    void ContinueWithoutSaving() { object().SetActive(false); }
+    void ContinueWithoutSaving();
+
+private:
+    void ShowLateFailure();
+
+    engine::Subscription watch_;
 };
 
 }  // namespace Gulpa

@@ -48,7 +48,7 @@ public:
     engine::Ref<engine::Object> bubbleLetter_Sorry, bubbleLetter_StageClear, bubbleLetter_Perfect;
     engine::Ref<engine::Object> bubbleLetter_ChallengePassed, bubbleLetter_GameOver;
     engine::Ref<engine::Object> winPanel, gameoverPanel, savingPanel, savingError, abilityAdsPanel, shieldPointPanel;
-    engine::Ref<engine::Object> fishCounts;
+    engine::Ref<engine::Object> fishCounts, stillSaving;
     engine::Ref<engine::Text> totalCountText, funFactText, loadingAdsText;
     engine::Ref<engine::Button> winButton;
 
@@ -111,8 +111,8 @@ public:
     void SkipWinResult() { skipCount = true; }
     void OnSavePlayerDataResultHandler(bool isSuccess);
     void RetrySavePlayerData();
-    /// Goes on to the win panel although the save has failed.
-    void ContinueWithoutSaving() { saveResult = SaveResult::Done; }
+    /// Goes on to the win panel, or stays there, although the save has failed.
+    void ContinueWithoutSaving();
 
     // Rewarded ads.
     void ShowAbilityAdsPanel(AbilityName abilityName, engine::Color color, engine::Sprite icon, int level);
@@ -154,6 +154,8 @@ private:
     engine::Routine GameOverSequence();
 
     void Save(SaveResult attempt);
+    /// The win panel says so while the save's outcome is not known.
+    void ShowSaveState();
     void ShowFoodBank(int food);
     engine::Routine WinSequence(WinBanner banner);
     engine::Routine ShowWinPanel(int total);

@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
+class LateSaveFailure;
 struct User;
 
 namespace platform {
@@ -53,8 +54,9 @@ protected:
 
 private:
     using Answer = platform::CloudAnswer;
-    /// Whoever waits for a save's outcome; empty once told.
-    using SaveListener = std::shared_ptr<std::function<void(bool)>>;
+    struct SaveWait;
+    /// Whoever waits for a save's outcome in the scene that made it.
+    using SaveListener = std::shared_ptr<SaveWait>;
 
     std::function<void(const Answer&)> InThisRun(std::function<void(const Answer&)> handler);
     void ReceivePlayerData(const Answer& answer);
@@ -69,7 +71,9 @@ private:
 
     void SaveGulpaPlayerData();
     void SaveTankoData(std::function<void(bool)> report);
-    SaveListener ListenInThisScene(std::function<void(bool)> report);
+    SaveListener ListenInThisScene(std::function<void(bool)> report, LateSaveFailure& late);
+    /// Tells the screen that waits, once; a failure that no screen waits for any more is kept due for the next dialog.
+    void Tell(SaveWait& listener, bool isSuccess) const;
     engine::Routine GoOnWithoutAnswer(SaveListener listener);
     /// Writes a part of the player's record, such as "/playerData".
     void Write(const std::string& part, std::string json, std::function<void(bool)> done);

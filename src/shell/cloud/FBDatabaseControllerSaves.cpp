@@ -11,11 +11,14 @@
 #include "shell/GameMergeManager.h"
 #include "shell/cloud/FBDatabaseController.h"
 
-namespace {
+struct FBDatabaseController::SaveWait {
+    std::function<void(bool)> report;
+    LateSaveFailure& late;
+    int scene;
+    bool told = false;
+};
 
-void TellOnce(std::function<void(bool)>& listener, bool isSuccess) {
-    if (listener) std::exchange(listener, nullptr)(isSuccess);
-}
+namespace {
 
 void Report(const platform::CloudAnswer& answer, const std::function<void(bool)>& done) {
     if (!answer.ok()) engine::Log::Warning("The cloud save failed: " + answer.text);
@@ -45,19 +48,22 @@ void FBDatabaseController::SaveFirebasePlayerNation(const std::string& nation) {
 }
 
 void FBDatabaseController::SaveGulpaPlayerData() {
-    const SaveListener listener = ListenInThisScene(Gulpa::GameManager::SavePlayerDataResult);
-    const auto done = [listener](bool isSuccess) {
+    const SaveListener listener =
+        ListenInThisScene(Gulpa::GameManager::SavePlayerDataResult, Gulpa::GameManager::lateSaveFailure);
+    const auto done = [self = engine::Ref<FBDatabaseController>(this), listener](bool isSuccess) {
         const auto testing = Gulpa::TestingController::instance;
         if (isSuccess && testing) testing->testingData->localPlayerData = false;
-        TellOnce(*listener, isSuccess);
+        if (self) self->Tell(*listener, isSuccess);
     };
     Write("/playerData", platform::Serialize(*Gulpa::GameData::playerData, platform::Form::Plain), done);
 }
 
 void FBDatabaseController::SaveTankoData(std::function<void(bool)> report) {
-    const SaveListener listener = ListenInThisScene(std::move(report));
+    const SaveListener listener = ListenInThisScene(std::move(report), Tanko::GameManager::lateSaveFailure);
     Write("/tankoData", platform::Serialize(*GameMergeManager::tankoData, platform::Form::Plain),
-          [listener](bool isSuccess) { TellOnce(*listener, isSuccess); });
+          [self = engine::Ref<FBDatabaseController>(this), listener](bool isSuccess) {
+              if (self) self->Tell(*listener, isSuccess);
+          });
     Start(GoOnWithoutAnswer(listener));
 }
 
@@ -73,15 +79,21 @@ void FBDatabaseController::Write(const std::string& part, std::string json, std:
 }
 
 /// A later scene would take the result for that of a save of its own.
-FBDatabaseController::SaveListener FBDatabaseController::ListenInThisScene(std::function<void(bool)> report) {
-    return std::make_shared<std::function<void(bool)>>(
-        [self = engine::Ref<FBDatabaseController>(this), scene = sceneCount_, report](bool isSuccess) {
-            if (self && self->sceneCount_ == scene) report(isSuccess);
-        });
+FBDatabaseController::SaveListener FBDatabaseController::ListenInThisScene(std::function<void(bool)> report,
+                                                                           LateSaveFailure& late) {
+    return std::make_shared<SaveWait>(SaveWait{.report = std::move(report), .late = late, .scene = sceneCount_});
 }
 
-/// The local file is written by now, so a slow cloud need not hold the player up.
+// The cloud keeps a record's writes in order, so the last answer tells whether it holds the last save.
+void FBDatabaseController::Tell(SaveWait& listener, bool isSuccess) const {
+    if (isSuccess) listener.late.Clear();
+    if (!std::exchange(listener.told, true) && listener.scene == sceneCount_) return listener.report(isSuccess);
+    if (!isSuccess) listener.late.Raise();
+}
+
+/// The local file is written by now, so a slow cloud need not hold the player up; its failure is still shown when it
+/// comes.
 engine::Routine FBDatabaseController::GoOnWithoutAnswer(SaveListener listener) {
     co_await engine::RealSeconds(Gulpa::GameData::firebaseWaitingTime);
-    TellOnce(*listener, true);
+    if (!std::exchange(listener->told, true) && listener->scene == sceneCount_) listener->report(true);
 }

@@ -78,6 +78,7 @@ void MainMenuController::OnFirstFrame() {
     if (!GameManager::isClassicVer) SetupArtSetChoice();
     SetupSpeechBubble();
     Start(PrepareOnlineData());
+    subscriptions_.push_back(internetErrorPanel->ShowLateFailures());
 }
 
 void MainMenuController::SetupModeProgressText(GamePlayMode mode) {

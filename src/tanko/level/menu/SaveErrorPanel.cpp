@@ -1,5 +1,7 @@
 #include "tanko/level/menu/SaveErrorPanel.h"
 
+#include "data/tanko/GameData.h"
+#include "data/tanko/GameManager.h"
 #include "engine/content/Schema.h"
 
 namespace Tanko {
@@ -21,7 +23,28 @@ void SaveErrorPanel::_InternetErrorPanel_TryagainButton() {
     if (save_ && save_()) GoOn();
 }
 
-void SaveErrorPanel::_InternetErrorPanel_ContinueButton() { GoOn(); }
+void SaveErrorPanel::_InternetErrorPanel_ContinueButton() {
+    watch_.reset();
+    GoOn();
+}
+
+engine::Subscription SaveErrorPanel::ShowLateFailures() {
+    const auto show = [self = Ref<SaveErrorPanel>(this)] {
+        if (self) self->ShowLateFailure();
+    };
+    if (GameManager::lateSaveFailure.isDue()) show();
+    return GameManager::lateSaveFailure.Subscribe(show);
+}
+
+void SaveErrorPanel::ShowLateFailure() {
+    GameManager::lateSaveFailure.Clear();
+    if (!save_) save_ = GameData::SavePlayerData;
+    object().SetActive(true);
+    watch_ = GameManager::OnSavePlayerDataResult.Subscribe([this](bool isSuccess) {
+        if (isSuccess) return watch_.reset();
+        object().SetActive(true);
+    });
+}
 
 void SaveErrorPanel::GoOn() {
     object().SetActive(false);

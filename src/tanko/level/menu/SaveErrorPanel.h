@@ -2,12 +2,14 @@
 
 #include <functional>
 
+#include "engine/core/Event.h"
 #include "tanko/Common.h"
 
 namespace Tanko {
 
 /// The dialog of a menu scene that saves as it goes: it stays open while the data folder refuses the save. Continue
-/// closes it, and so does a retry that is written; either then goes on with what was waiting for the save.
+/// closes it, and so does a retry that is written; either then goes on with what was waiting for the save. It also
+/// shows a cloud save of the bundle that failed after its own screen had stopped waiting for it.
 class SaveErrorPanel : public Component {
 public:
     using Save = bool (*)();
@@ -18,14 +20,20 @@ public:
     void SaveThen(Save save, std::function<void()> then = {});
     bool IsOpen() const { return object().activeSelf(); }
 
+    /// Opens the dialog for a late failure that is due, and for each one that comes while the screen keeps the
+    /// subscription. A retry from there is then watched until the cloud takes it.
+    [[nodiscard]] engine::Subscription ShowLateFailures();
+
     void _InternetErrorPanel_TryagainButton();
     void _InternetErrorPanel_ContinueButton();
 
 private:
     void GoOn();
+    void ShowLateFailure();
 
     Save save_ = nullptr;
     std::function<void()> then_;
+    engine::Subscription watch_;
 };
 
 }  // namespace Tanko

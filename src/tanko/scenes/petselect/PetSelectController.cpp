@@ -58,6 +58,8 @@ void PetSelectController::OnCreate() {
     }
 }
 
+void PetSelectController::OnFirstFrame() { lateFailures_ = internetErrorPanel->ShowLateFailures(); }
+
 BtnSelectPetController& PetSelectController::PetNameToButton(PetName pet) const {
     return *PetPanel->Child(1 + Index(pet) / petsPerRow, Index(pet) % petsPerRow).Get<BtnSelectPetController>();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/render/Sprite.h"
 #include "tanko/Common.h"
 
@@ -64,6 +65,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnFirstFrame() override;
 
 private:
     void ShowPetPanel();
@@ -90,6 +92,7 @@ private:
     int bonusPetCost_ = 0;
     bool isUnlockPetSlot = false;  ///< The hatching panel shows a slot, not an egg.
     bool pocketPetsChosen_ = false;
+    engine::Subscription lateFailures_;
 };
 
 }  // namespace Tanko

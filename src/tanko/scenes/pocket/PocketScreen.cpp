@@ -22,9 +22,19 @@ void PocketScreen::Describe(Schema<PocketScreen>& schema) {
 
 void PocketScreen::OnCreate() {
     saveResult_ = GameManager::OnSavePocketFishDataResult.Subscribe([this](bool saved) { SaveDataResult(saved); });
+    // A save whose wait ran out before the screen was opened failed later: its Try again waits for the cloud.
+    lateFailures_ = GameManager::lateSaveFailure.Subscribe([this] { ShowLateFailure(); });
 }
 
-void PocketScreen::OnFirstFrame() { GameManager::PlayMusic(BGMusic); }
+void PocketScreen::OnFirstFrame() {
+    GameManager::PlayMusic(BGMusic);
+    if (GameManager::lateSaveFailure.isDue()) ShowLateFailure();
+}
+
+void PocketScreen::ShowLateFailure() {
+    GameManager::lateSaveFailure.Clear();
+    internetErrorPanel->SetActive(true);
+}
 
 void PocketScreen::SaveData() {
     savingDataPanel->SetActive(true);

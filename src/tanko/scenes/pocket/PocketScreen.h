@@ -29,8 +29,9 @@ protected:
 
 private:
     void SaveDataResult(bool isSuccess);
+    void ShowLateFailure();
 
-    engine::Subscription saveResult_;
+    engine::Subscription saveResult_, lateFailures_;
 };
 
 /// The dialog in which a fish gets its name.
