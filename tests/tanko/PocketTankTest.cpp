@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/input/InputQueue.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Rect.h"
 #include "tanko/PocketTest.h"
@@ -137,6 +138,59 @@ TEST_F(PocketTankTest, TheNamesOfFishSideBySideStayClearOfEachOther) {
     for (int i = 0; i < 2; ++i)
         EXPECT_LT(std::abs(boxes[i].first.y - PocketTank()._Fishes->Child(i).position().y), 1.5F);
     EXPECT_LT(boxes[2].first.y, engine::Scenes::Find("TopBar")->rect()->worldBounds().min.y);
+}
+
+TEST_F(PocketTankTest, AFullTankKeepsEveryFishAndNameOnTheScreenAndNoNameOverAnother) {
+    const auto drawn = [](const Object& label) {
+        const Ref<engine::Text> text = label.Get<engine::Text>();
+        const Vec2 half = text->preferredSize() / 2.0F + Vec2(text->outline, text->outline);
+        return engine::Bounds{label.position() - half / 100.0F, label.position() + half / 100.0F};
+    };
+    const auto inside = [](const engine::Bounds& inner, const engine::Bounds& outer) {
+        constexpr float slack = 0.01F;
+        return inner.min.x >= outer.min.x - slack && inner.max.x <= outer.max.x + slack &&
+               inner.min.y >= outer.min.y - slack && inner.max.y <= outer.max.y + slack;
+    };
+    for (const Vec2& window : {Vec2(1920, 1080), Vec2(1600, 720), Vec2(2560, 1080), Vec2(1280, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
+        Kill();
+        options.windowSize = window;
+        Boot();
+        Save() = {};
+        platform::Settings::SetInt("ShowCoinsCollected", 1);
+        for (const FishName kind : engine::ValuesOf<FishName>())
+            Own(kind, engine::Index(kind) % 3)->name = engine::NameOf(kind);
+        Open("Main");
+        engine::Bounds water = engine::Camera::main()->view();
+        water.max.y = engine::Scenes::Find("TopBar")->rect()->worldBounds().min.y;
+        int faults = 0;
+        for (int frame = 0; frame < 6 * 60 && faults < 3; frame += 5) {
+            session().Frames(5);
+            for (const auto& fish : Tank()._Fishes->GetAllInChildren<Fish>()) {
+                const engine::Bounds body = fish->Get<engine::SpriteRenderer>()->bounds();
+                if (inside(body, water)) continue;
+                ADD_FAILURE() << "the fish " << engine::NameOf(fish->fishName) << " is cut at the edge at frame "
+                              << frame;
+                ++faults;
+            }
+            std::vector<std::pair<std::string, engine::Bounds>> labels;
+            for (const auto& label : PocketTank()._virtualFishInfoTexts->children()) {
+                const std::string& text = label->Get<engine::Text>()->text;
+                if (text.empty()) continue;
+                labels.emplace_back(text, drawn(*label));
+                if (inside(labels.back().second, water)) continue;
+                ADD_FAILURE() << "the label " << text << " is cut at the edge at frame " << frame;
+                ++faults;
+            }
+            for (size_t a = 0; a < labels.size(); ++a) {
+                for (size_t b = a + 1; b < labels.size(); ++b) {
+                    if (!labels[a].second.Touches(labels[b].second)) continue;
+                    ADD_FAILURE() << labels[a].first << " touches " << labels[b].first << " at frame " << frame;
+                    ++faults;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(PocketTankTest, LiveFoodComesOnePieceForEachHungryFishAndIsEaten) {

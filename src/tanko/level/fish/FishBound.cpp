@@ -1,7 +1,10 @@
 #include "tanko/level/fish/FishBound.h"
 
+#include <glm/common.hpp>
+
 #include "engine/content/Schema.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tanko/level/GamePlayController.h"
 #include "tanko/level/fish/Fish.h"
 
@@ -14,19 +17,29 @@ void FishBound::Describe(Schema<FishBound>& schema) {
 void FishBound::OnCreate() {
     colli = Get<Collider>();
     FitTankSides();
-    maxY = Tank().tank_maxY - halfSize().y - boundOffset;
+    maxY = Tank().tank_maxY - reach().y - boundOffset;
     SetScale_minY(scale_minY);
     SetScale_maxY(scale_maxY);
 }
 
 void FishBound::FitTankSides() {
     if (!colli) return;  // Its creation will work out the bound.
-    const Vec2 half = halfSize();
-    minX = Tank().tank_minX + half.x + boundOffset;
-    maxX = Tank().tank_maxX - half.x - boundOffset;
+    const float half = reach().x;
+    minX = Tank().tank_minX + half + boundOffset;
+    maxX = Tank().tank_maxX - half - boundOffset;
 }
 
 Vec2 FishBound::halfSize() const { return colli->bounds().extents(); }
+
+Vec2 FishBound::reach() const {
+    // A fish's fins and tail reach past what can be touched of it, and stay on the screen too.
+    Vec2 half = halfSize();
+    const auto drawing = Get<engine::SpriteRenderer>();
+    if (!drawing || !Get<Fish>()) return half;
+    const engine::Bounds drawn = drawing->bounds();
+    const Vec2 at = position();
+    return glm::max(half, glm::max(drawn.max - at, at - drawn.min));
+}
 
 void FishBound::SetScale_minY(float scale) {
     scale_minY = scale;
@@ -37,7 +50,7 @@ void FishBound::SetScale_minY(float scale) {
 void FishBound::SetScale_maxY(float scale) {
     scale_maxY = scale;
     if (!colli) return;  // Its creation will work out the bound.
-    maxY = Tank().tank_maxY - halfSize().y - boundOffset;
+    maxY = Tank().tank_maxY - reach().y - boundOffset;
     if (scale < 1) maxY = minY + (maxY - minY) * scale;
 }
 

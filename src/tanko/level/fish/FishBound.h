@@ -30,6 +30,8 @@ protected:
 
 private:
     Vec2 halfSize() const;
+    /// How far it reaches from its position: its collider's half size, or the drawing's for a fish.
+    Vec2 reach() const;
     void ChangeDirection(bool changeX);
 
     Ref<Collider> colli;

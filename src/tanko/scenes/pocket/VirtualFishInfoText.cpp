@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/content/Schema.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "tanko/level/GamePlayController.h"
 #include "tanko/level/fish/Fish.h"
@@ -12,12 +14,14 @@
 namespace Tanko {
 namespace {
 
-/// Keeps the name of a fish at the surface from sliding under the top bar.
-constexpr float roomBelowBar = 0.15F;
+/// Between a label and the top bar, or the screen's bottom edge.
+constexpr float roomAboveAndBelow = 0.03F;
 /// Keeps the name of a fish at a side wall whole on the screen.
 constexpr float roomBesideWall = 0.1F;
 /// Between the lines of labels that would otherwise cover each other.
-constexpr float gapBetweenLabels = 0.03F;
+constexpr float gapBetweenLabels = 0.04F;
+/// Labels that come this near to touching are clear of each other.
+constexpr float closeEnough = 1e-4F;
 /// A label without a rectangle stands at this many of its units to the world unit.
 constexpr float textUnitsPerWorldUnit = 100;
 
@@ -35,29 +39,42 @@ void VirtualFishInfoText::Init(Object& fish, float offset, std::string content, 
     isFishName = showsName;
     if (!text) return;
     text->text = textContent;
-    halfSize = text->preferredSize() / (textUnitsPerWorldUnit * 2);
+    halfSize = (text->preferredSize() / 2.0F + Vec2(text->outline, text->outline)) / textUnitsPerWorldUnit;
 }
 
-Vec2 VirtualFishInfoText::ClearOfEarlierLabels(Vec2 place, float top) const {
-    // Labels are placed in the order they were made, so the earlier ones already stand where they
-    // are drawn this frame. A label that would cover one of them moves above it, or below it under the bar.
-    std::vector<const VirtualFishInfoText*> earlier;
+float VirtualFishInfoText::ClearOfEarlierLabels(Vec2 place, float bottom, float top) const {
+    // Labels are placed in the order they were made, so the earlier ones already stand where they are
+    // drawn this frame. Of those, only the ones that share some of this label's width can be in its way.
+    std::vector<const VirtualFishInfoText*> inTheWay;
     for (const Ref<Object>& sibling : object().parent()->children()) {
         if (!sibling || sibling.get() == &object()) break;
         const VirtualFishInfoText* label = sibling->Get<VirtualFishInfoText>().get();
-        if (label && label->text && !label->text->text.empty()) earlier.push_back(label);
+        if (!label || !label->text || label->text->text.empty()) continue;
+        if (std::abs(label->position().x - place.x) < label->halfSize.x + halfSize.x) inTheWay.push_back(label);
     }
-    for (size_t tries = 0; tries <= earlier.size(); ++tries) {
-        const auto covered = std::ranges::find_if(earlier, [&](const VirtualFishInfoText* label) {
-            const Vec2 apart = label->position() - place, room = label->halfSize + halfSize;
-            return std::abs(apart.x) < room.x && std::abs(apart.y) < room.y;
+    const auto lift = [&](const VirtualFishInfoText* label) {
+        return label->halfSize.y + halfSize.y + gapBetweenLabels;
+    };
+    const auto isClear = [&](float y) {
+        return std::ranges::none_of(inTheWay, [&](const VirtualFishInfoText* label) {
+            return std::abs(label->position().y - y) < lift(label) - closeEnough;
         });
-        if (covered == earlier.end()) break;
-        const float lift = (*covered)->halfSize.y + halfSize.y + gapBetweenLabels;
-        const float above = (*covered)->position().y + lift;
-        place.y = above <= top ? above : (*covered)->position().y - lift;
+    };
+    // The nearest clear height is the one wanted, or lies just above or just below a label in the way.
+    std::vector<float> heights{place.y};
+    for (const VirtualFishInfoText* label : inTheWay) {
+        heights.push_back(label->position().y + lift(label));
+        heights.push_back(label->position().y - lift(label));
     }
-    return place;
+    float best = place.y;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (const float y : heights) {
+        const float distance = std::abs(y - place.y);
+        if (y < bottom || y > top || distance >= bestDistance || !isClear(y)) continue;
+        best = y;
+        bestDistance = distance;
+    }
+    return best;
 }
 
 void VirtualFishInfoText::OnLateFrame() {
@@ -68,8 +85,11 @@ void VirtualFishInfoText::OnLateFrame() {
     const float margin = halfSize.x + roomBesideWall;
     const float left = Tank().tank_minX + margin, right = Tank().tank_maxX - margin;
     const float x = left < right ? std::clamp(fish.x, left, right) : fish.x;
-    const float top = Tank().tank_maxY - roomBelowBar;
-    SetPosition(ClearOfEarlierLabels({x, std::min(fish.y + offsetY, top)}, top));
+    const float top = Tank().tank_maxY - halfSize.y - roomAboveAndBelow;
+    const Ref<engine::Camera> camera = engine::Camera::main();
+    const float bottom = (camera ? camera->view().min.y : Tank().tank_minY) + halfSize.y + roomAboveAndBelow;
+    const float y = std::clamp(fish.y + offsetY, std::min(bottom, top), top);
+    SetPosition({x, ClearOfEarlierLabels({x, y}, bottom, top)});
     text->color = !isFishName ? coinColor : targetFish->IsReachedHungryDangerLimit() ? hungryColor : normalColor;
 }
 

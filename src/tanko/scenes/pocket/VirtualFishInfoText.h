@@ -19,13 +19,14 @@ protected:
     void OnLateFrame() override;
 
 private:
-    /// Where the label stands clear of the labels before it, at most as high as `top`.
-    Vec2 ClearOfEarlierLabels(Vec2 place, float top) const;
+    /// The height nearest to `place` between `bottom` and `top` at which the label stands clear of the labels
+    /// before it; that of `place` if there is none.
+    float ClearOfEarlierLabels(Vec2 place, float bottom, float top) const;
 
     Ref<Fish> targetFish;
     Ref<engine::Text> text;
     float offsetY = 0;
-    Vec2 halfSize;  ///< Half the label's size in the world.
+    Vec2 halfSize;  ///< Half the label's size in the world, outline included.
     std::string textContent;
     bool isFishName = false;
 };
