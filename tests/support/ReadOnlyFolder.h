@@ -31,7 +31,7 @@ public:
     ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
     ~ReadOnlyFolder() { Lift(); }
 
-    /// Empty when the folder is read-only.
+    /// Empty when the folder could be made read-only.
     std::string why() const { return way_ == Way::None ? why_ : ""; }
 
     /// Makes it writable again.
@@ -47,10 +47,17 @@ public:
 private:
     bool Mount() {
         // Once in a namespace of its own, the process stays there; its mounts reach no other.
-        static const bool apart =
-            unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        static const std::string apartFailure = [] {
+            const bool apart =
+                unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+            return apart ? std::string() : std::strerror(errno);
+        }();
         const char* path = folder_.c_str();
-        if (!apart || mount(path, path, nullptr, MS_BIND, nullptr) != 0) {
+        if (!apartFailure.empty()) {
+            why_ = apartFailure;
+            return false;
+        }
+        if (mount(path, path, nullptr, MS_BIND, nullptr) != 0) {
             why_ = std::strerror(errno);
             return false;
         }
