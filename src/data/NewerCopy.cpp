@@ -16,20 +16,45 @@ std::string DateText(Ticks stamp) {
     return engine::Padded(year, 4) + "-" + engine::Padded(month, 2) + "-" + engine::Padded(day, 2);
 }
 
+std::string Described(std::string_view name, const SaveCopy& copy) {
+    std::string text = std::string(name) + " is dated " + DateText(copy.stamp);
+    if (IsFarAhead(copy.stamp)) text += ", more than a day ahead of this device's clock";
+    if (copy.wasRepaired) text += ", and had to be repaired as it was read";
+    return text;
+}
+
+struct Choice {
+    bool takesPlace;
+    std::string_view why;
+};
+
+/// Between copies that are not alike in whether their stamps can be trusted.
+Choice Weigh(const SaveCopy& candidate, const SaveCopy& inUse) {
+    const auto more = candidate.progress <=> inUse.progress;
+    if (candidate.wasRepaired != inUse.wasRepaired) {
+        const bool candidateIsWhole = inUse.wasRepaired;
+        const SaveCopy& whole = candidateIsWhole ? candidate : inUse;
+        const bool wholeHoldsLess = candidateIsWhole ? more < 0 : more > 0;
+        if (!IsFarAhead(whole.stamp) || !wholeHoldsLess) return {candidateIsWhole, "as it needed no repair"};
+        return {!candidateIsWhole, "as it holds more progress"};
+    }
+    if (more != 0) return {more > 0, "as it holds more progress"};
+    return {!IsFarAhead(candidate.stamp), "as neither holds more progress"};
+}
+
 }  // namespace
 
-bool IsNewerCopy(Ticks candidate, Ticks inUse, std::string_view candidateName) {
-    const bool isLater = inUse < candidate;
-    if (candidate == 0 || inUse == 0 || IsFarAhead(candidate) == IsFarAhead(inUse)) return isLater;
+bool IsNewerCopy(const SaveCopy& candidate, const SaveCopy& inUse, std::string_view candidateName) {
+    const bool isLater = inUse.stamp < candidate.stamp;
+    if (candidate.stamp == 0 && inUse.stamp == 0) return candidate.progress > inUse.progress;
+    if (candidate.stamp == 0 || inUse.stamp == 0) return isLater;
+    const bool alike =
+        candidate.wasRepaired == inUse.wasRepaired && IsFarAhead(candidate.stamp) == IsFarAhead(inUse.stamp);
+    if (alike) return isLater;
 
+    const auto [takesPlace, why] = Weigh(candidate, inUse);
     const std::string named(candidateName);
-    const std::string ahead = ", more than a day ahead of this device's clock, so ";
-    if (isLater) {
-        engine::Log::Warning(named + " is dated " + DateText(candidate) + ahead + "the copy in use, dated " +
-                             DateText(inUse) + ", is kept");
-    } else {
-        engine::Log::Warning("The copy in use is dated " + DateText(inUse) + ahead + named + ", dated " +
-                             DateText(candidate) + ", takes its place");
-    }
-    return !isLater;
+    engine::Log::Warning(Described(named, candidate) + "; " + Described("the copy in use", inUse) + "; so " +
+                         (takesPlace ? named + " takes its place, " : "the copy in use is kept, ") + std::string(why));
+    return takesPlace;
 }

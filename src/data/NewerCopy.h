@@ -1,17 +1,47 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "platform/Clock.h"
 
-/// Whether a copy of a save stamped `candidate` takes the place of the one in use, stamped `inUse`. The later stamp
-/// wins, but a copy stamped more than a day ahead of this device's clock does not win by its stamp over one that is
-/// not: a clock once set wrong must not let blank progress undo real progress. A stamp of 0 is a copy never saved,
-/// which any saved copy replaces. `candidateName` names the candidate in the log, as in "Gulpa's progress in the
-/// cloud".
-bool IsNewerCopy(platform::Ticks candidate, platform::Ticks inUse, std::string_view candidateName);
+/// What weighs in the choice between two copies of a game's save.
+struct SaveCopy {
+    platform::Ticks stamp = 0;
+    /// Its progress had to be repaired as it was read, or a value of it was left out.
+    bool wasRepaired = false;
+    /// How far the player has come, compared entry by entry: the first entry that differs says which holds more.
+    std::vector<std::int64_t> progress;
+};
+
+/// Whether a copy of a save, `candidate`, takes the place of the one in use. The later stamp wins, except that:
+/// - a stamp of 0 is a copy never saved, which any saved copy replaces; of two such, the one with more progress wins;
+/// - a copy that was repaired does not win over one that was not, unless that one's stamp is far ahead (as below)
+///   and it holds less progress;
+/// - a copy stamped more than a day ahead of this device's clock does not win by its stamp over one that is not: the
+///   one with more progress wins, and the other where neither does. A clock once set wrong must neither let blank
+///   progress undo real progress, nor cost the progress made while it was wrong.
+/// `candidateName` names the candidate in the log, as in "Gulpa's progress in the cloud".
+bool IsNewerCopy(const SaveCopy& candidate, const SaveCopy& inUse, std::string_view candidateName);
+
+// A record for these has a `lastModified` stamp, a `repairedStamp`, a `bool Repair()` that says whether progress had
+// to change, and a `std::vector<std::int64_t> TotalProgress() const`.
+
+template <class Record>
+SaveCopy CopyOf(const Record& record) {
+    return {record.lastModified, record.repairedStamp == record.lastModified, record.TotalProgress()};
+}
 
 template <class Record>
 bool IsNewerCopy(const Record& candidate, const Record& inUse, std::string_view candidateName) {
-    return IsNewerCopy(candidate.lastModified, inUse.lastModified, candidateName);
+    return IsNewerCopy(CopyOf(candidate), CopyOf(inUse), candidateName);
+}
+
+/// Repairs a copy that has just been read, and marks it as repaired where its progress had to change or `leftOut`
+/// says that reading left a value out. The mark lasts until a save gives the copy a new stamp.
+template <class Record>
+void RepairAsRead(Record& copy, bool leftOut = false) {
+    const bool progressChanged = copy.Repair();
+    if (progressChanged || leftOut) copy.repairedStamp = copy.lastModified;
 }

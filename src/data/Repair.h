@@ -5,16 +5,22 @@
 
 #include "engine/core/Enum.h"
 
-// Helpers for bringing loaded records into the ranges that the games rely on.
+// Helpers for bringing loaded records into the ranges that the games rely on. Each says whether the value had to
+// change.
 
 template <class T>
-void Limit(T& value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
-    value = std::clamp(value, min, max);
+bool Limit(T& value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
+    const T limited = std::clamp(value, min, max);
+    const bool changes = limited != value;
+    value = limited;
+    return changes;
 }
 
 template <class T>
-void AtLeast(T& value, std::type_identity_t<T> min) {
-    value = std::max(value, min);
+bool AtLeast(T& value, std::type_identity_t<T> min) {
+    if (!(value < min)) return false;
+    value = min;
+    return true;
 }
 
 template <class T>

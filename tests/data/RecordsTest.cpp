@@ -115,6 +115,116 @@ TEST(RecordsTest, GulpaProgressIsMigratedAndRepaired) {
     EXPECT_EQ(std::pair(odd.newGameMode->currentLevel, odd.newGameMode->unlockedLevel), std::pair(1, 46));
 }
 
+TEST(RecordsTest, ALenientReadingLeavesOutOnlyTheValuesOfTheWrongKind) {
+    Leniency gulpaLeniency;
+    const auto gulpa = Deserialize<Gulpa::PlayerData>(
+        R"({"foodBank":"lots","abilityLv":[2,"x",3],"newGameMode":{"currentLevel":20,"unlockedLevel":"20"},
+        "abilityLearnProgress":{"1":4,"2":true},"lastModified":5})",
+        Form::Plain, &gulpaLeniency);
+    EXPECT_THAT(gulpaLeniency.leftOut,
+                ElementsAre("newGameMode.unlockedLevel: expected a number", "foodBank: expected a number",
+                            "abilityLv[1]: expected a number", "abilityLearnProgress[2]: expected a number"));
+    EXPECT_THAT((std::vector{gulpa->newGameMode->currentLevel, gulpa->newGameMode->unlockedLevel, gulpa->foodBank}),
+                ElementsAre(20, 1, 0));
+    EXPECT_THAT(gulpa->abilityLv, ElementsAre(2, 0, 3, 0, 0, 0, 0, 0));
+    EXPECT_THAT(gulpa->abilityLearnProgress, ElementsAre(0, 4, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(gulpa->lastModified, 5);
+
+    Leniency tankoLeniency;
+    const auto tanko = Deserialize<TankoData>(
+        R"({"playerData":{"shells":"lots","unlockedPets":5,"upgradePet":7},"classicVerData":"none","lastModified":9,
+        "pocketFishData":{"fishPurchased":[{"fishType":1},"fish",{"fishType":2,"status":"fine"}],"currentFoodLv":3}})",
+        Form::Plain, &tankoLeniency);
+    EXPECT_THAT(tankoLeniency.leftOut,
+                ElementsAre("playerData.shells: expected a number", "playerData.upgradePet: expected a list",
+                            "pocketFishData.fishPurchased[1]: expected Tanko.PocketFish_FishPurchasedData",
+                            "pocketFishData.fishPurchased[2].status: expected a number",
+                            "classicVerData: expected Tanko.ClassicVerData"));
+    EXPECT_THAT(
+        (std::vector{tanko->playerData->shells, tanko->playerData->unlockedPets, tanko->pocketFishData->currentFoodLv}),
+        ElementsAre(0, 5, 3));
+    ASSERT_EQ(tanko->pocketFishData->fishPurchased.size(), 2U);
+    EXPECT_EQ(tanko->pocketFishData->fishPurchased[1]->fishType, FishName::Glintmaw);
+    EXPECT_EQ(tanko->pocketFishData->fishPurchased[1]->status, 60);
+    ASSERT_TRUE(tanko->classicVerData);
+    EXPECT_EQ(tanko->lastModified, 9);
+
+    for (const char* text : {"{garbage", "[1,2]", "7"}) {
+        Leniency leniency;
+        EXPECT_THROW(Deserialize<TankoData>(text, Form::Plain, &leniency), RecordError) << text;
+    }
+    EXPECT_THROW(FromCloud<TankoData>(R"({"playerData":{"shells":"lots"}})"), RecordError);
+}
+
+TEST(RecordsTest, ARepairSaysWhetherProgressWasOutOfItsRange) {
+    const auto tankoRepairs = [](const char* json) { return FromCloud<TankoData>(json).Repair(); };
+    const auto gulpaRepairs = [](const char* json) { return FromCloud<Gulpa::PlayerData>(json).Repair(); };
+    EXPECT_FALSE(TankoData().Repair());
+    EXPECT_FALSE(SampleSave().Repair());
+    EXPECT_FALSE(Gulpa::PlayerData().Repair());
+    for (
+        const char* sound :
+        {R"({"playerData":{"currentTank":5,"unlockedTank":6,"currentTank_RandomMode":2,"unlockedTank_RandomMode":0}})",
+         R"({"playerData":{"records_AdventureMode":[5,6],"currentLevel_TimeMode":4},"pocketFishData":{"bulletLv":10}})",
+         R"({"pocketFishData":{"fishPurchased":[{"fishType":1,"status":180}],"backgroundState":[false]}})"}) {
+        EXPECT_FALSE(tankoRepairs(sound)) << sound;
+    }
+    EXPECT_FALSE(gulpaRepairs(R"({"newGameMode":{"currentLevel":46,"unlockedLevel":46},"foodBank":9999999})"));
+    for (const char* damaged :
+         {R"({"playerData":{"currentTank":-1}})", R"({"playerData":{"currentLevel":9}})",
+          R"({"playerData":{"unlockedTank":-3}})", R"({"playerData":{"unlockedTank_CollectMode":12}})",
+          R"({"playerData":{"unlockedPets":99}})", R"({"playerData":{"maxPetSlot":7}})",
+          R"({"pocketFishData":{"bulletLv":11}})", R"({"pocketFishData":{"fishPurchased":[{"fishType":99}]}})"}) {
+        EXPECT_TRUE(tankoRepairs(damaged)) << damaged;
+    }
+    for (const char* damaged : {R"({"newGameMode":{"currentLevel":-5,"unlockedLevel":-5}})", R"({"foodBank":-1})",
+                                R"({"abilityLv":[9]})", R"({"abilityLearnProgress":[0,-2]})"}) {
+        EXPECT_TRUE(gulpaRepairs(damaged)) << damaged;
+    }
+}
+
+TEST(RecordsTest, MoreProgressIsCountedGameByGame) {
+    // As they are weighed: once repaired.
+    const auto gulpa = [](const char* json) {
+        auto data = FromCloud<Gulpa::PlayerData>(json);
+        data.Repair();
+        return data.TotalProgress();
+    };
+    const auto tanko = [](const char* json) {
+        auto data = FromCloud<TankoData>(json);
+        data.Repair();
+        return data.TotalProgress();
+    };
+    const std::pair<const char*, const char*> gulpaPairs[] = {
+        // More, less.
+        {R"({"newGameMode":{"currentLevel":1,"unlockedLevel":15}})",
+         R"({"newGameMode":{"currentLevel":14,"unlockedLevel":14},"foodBank":99999,"abilityLv":[6,6,6]})"},
+        {R"({"newGameMode":{"currentLevel":9,"unlockedLevel":14}})",
+         R"({"newGameMode":{"currentLevel":3,"unlockedLevel":14}})"},
+        {R"({"abilityLv":[1,2]})", R"({"abilityLearnProgress":[40],"foodBank":99999})"},
+        {R"({"abilityLearnProgress":[1]})", R"({"foodBank":99999})"},
+        {R"({"foodBank":2})", "{}"},
+    };
+    for (const auto& [more, less] : gulpaPairs) EXPECT_GT(gulpa(more), gulpa(less)) << more << " over " << less;
+    const std::pair<const char*, const char*> tankoPairs[] = {
+        {R"({"playerData":{"currentTank":2,"unlockedTank":2}})",
+         R"({"playerData":{"currentLevel":6,"unlockedTank":1,"unlockedPets":19,"shells":99999}})"},
+        {R"({"playerData":{"currentLevel":3,"unlockedTank":1}})",
+         R"({"playerData":{"currentLevel":2,"unlockedTank":1}})"},
+        {R"({"playerData":{"unlockedPets":2}})",
+         R"({"playerData":{"records_AdventureMode_FinalBoss":3,"currentTank_RandomMode":4}})"},
+        {R"({"playerData":{"records_AdventureMode_FinalBoss":1}})",
+         R"({"playerData":{"currentTank_CollectMode":4,"unlocked_Kavim":true}})"},
+        {R"({"playerData":{"currentTank_CollectMode":2,"unlockedTank_CollectMode":2}})",
+         R"({"playerData":{"upgradePet":[true,true]}})"},
+        {R"({"playerData":{"unlocked_BonusPets":[true]}})", R"({"playerData":{"maxPetSlot":5}})"},
+        {R"({"playerData":{"maxPetSlot":4}})", R"({"pocketFishData":{"bulletLv":9},"playerData":{"shells":99999}})"},
+        {R"({"pocketFishData":{"fishPurchased":[{"fishType":1}]}})", R"({"playerData":{"shells":99999}})"},
+        {R"({"playerData":{"shells":2}})", "{}"},
+    };
+    for (const auto& [more, less] : tankoPairs) EXPECT_GT(tanko(more), tanko(less)) << more << " over " << less;
+}
+
 TEST(RecordsTest, PocketFishGrowAndResellByAge) {
     const std::tuple<FishName, int, int, int, int> cases[] = {
         // Kind, colour, days, level, resale value.
@@ -158,23 +268,51 @@ TEST(RecordsTest, TheConfigurationIsClampedOrDroppedWhole) {
     }
 }
 
-TEST(NewerCopyTest, AStampFarAheadOfTheClockDoesNotWinByItOverOneThatIsNot) {
+TEST(NewerCopyTest, AStampThatCannotBeTrustedDoesNotWinByIt) {
     const Ticks now = Clock::Now(), soon = now + ticksPerHour, ahead = now + 2 * ticksPerDay, later = ahead + 1;
+    constexpr bool repaired = true;
+    const std::vector<std::int64_t> less{14, 9}, more{15, 0};
     struct Case {
-        Ticks candidate, inUse;
+        SaveCopy candidate, inUse;
         bool isNewer;
     };
-    for (const auto [candidate, inUse, isNewer] : {Case{now, 0, true},
-                                                   {ahead, 0, true},
-                                                   {0, ahead, false},
-                                                   {soon, now, true},
-                                                   {now, soon, false},
-                                                   {now, now, false},
-                                                   {ahead, now, false},
-                                                   {now, ahead, true},
-                                                   {later, ahead, true},
-                                                   {ahead, later, false}}) {
-        EXPECT_EQ(IsNewerCopy(candidate, inUse, "A copy"), isNewer) << candidate - now << " over " << inUse - now;
+    for (const auto& [candidate, inUse, isNewer] : std::initializer_list<Case>{
+             {{now}, {0}, true},
+             {{ahead}, {0}, true},
+             {{0}, {ahead}, false},
+             {{soon}, {now}, true},
+             {{now}, {soon}, false},
+             {{now}, {now}, false},
+             // Never saved, either: more progress wins.
+             {{0, false, more}, {0, false, less}, true},
+             {{0, false, less}, {0, false, more}, false},
+             {{0, repaired, more}, {0}, true},
+             // Far ahead: more progress wins, and where neither holds more, the stamp that can be trusted.
+             {{ahead}, {now}, false},
+             {{now}, {ahead}, true},
+             {{later}, {ahead}, true},
+             {{ahead}, {later}, false},
+             {{ahead, false, less}, {now, false, more}, false},
+             {{ahead, false, more}, {now, false, less}, true},
+             {{now, false, less}, {ahead, false, more}, false},
+             {{now, false, more}, {ahead, false, less}, true},
+             // Repaired: no win over a copy that was not, unless that one is far ahead and holds less.
+             {{soon, repaired}, {now}, false},
+             {{soon, repaired, more}, {now, false, less}, false},
+             {{now}, {soon, repaired}, true},
+             {{now, false, less}, {soon, repaired, more}, true},
+             {{soon, repaired}, {now, repaired}, true},
+             {{now, repaired, more}, {ahead, false, less}, true},
+             {{now, repaired, less}, {ahead, false, more}, false},
+             {{now, repaired}, {ahead}, false},
+             {{ahead, repaired, more}, {now, false, less}, false},
+         }) {
+        const auto described = [&](const SaveCopy& copy) {
+            return (copy.stamp == 0 ? "never saved" : std::to_string((copy.stamp - now) / ticksPerHour) + " h") +
+                   (copy.wasRepaired ? ", repaired" : "");
+        };
+        EXPECT_EQ(IsNewerCopy(candidate, inUse, "A copy"), isNewer)
+            << described(candidate) << " over " << described(inUse);
     }
 }
 

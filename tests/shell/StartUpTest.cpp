@@ -1,4 +1,6 @@
 #include "engine/ui/Canvas.h"
+#include "gulpa/menus/MapSceneController.h"
+#include "gulpa/menus/StageButton.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
 #include "shell/ShellTest.h"
@@ -163,6 +165,100 @@ TEST_F(StartUpTest, AReadOnlyDataFolderOrAStoreThatIsAFolderStartsWithTheProgres
         Kill();
         EXPECT_EQ(std::filesystem::is_directory(data.path() / "cloud.sqlite.unreadable"), !readOnly);
     }
+}
+
+/// A player whose copies in the file and in the cloud disagree.
+class SaveCopiesTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        StartToMenu();
+        record = "users/" + platform::cloud().currentUser().value().id;
+    }
+
+    /// Opens Gulpa's map from its menu, and counts the levels that it lets the player choose.
+    int LevelsOpenOnTheMap() {
+        using namespace Gulpa;
+        if (session().CanPress("Later")) session().Press("Later");  // The offer of the second game, now open.
+        session().Press("NewGameButton_Click");
+        session().WaitForScene(GameData::sceneName + GameManager::VariantOf(SceneName::NewGameMap));
+        session().Run(0.5F);
+        int open = 0;
+        for (int level = 1; level <= MapSceneController::instance->stages->childCount(); ++level) {
+            open += !MapSceneController::instance->stages->Child(level - 1).Get<StageButton>()->isLocked;
+        }
+        return open;
+    }
+
+    /// The start that follows shows both games at that level and number, and so does the cloud's copy alone.
+    void ExpectBothCopiesToHold(int level, int number) {
+        StartToMenu();
+        EXPECT_EQ(LevelsOpenOnTheMap(), level);
+        EXPECT_EQ(Progress(), Both(number));
+        SaveBoth(number);
+        Kill();
+        DeleteLocalSaves();
+        StartToMenu();
+        EXPECT_EQ(LevelsOpenOnTheMap(), level);
+        EXPECT_EQ(Progress(), Both(number));
+    }
+
+    static std::string Stamp(platform::Ticks fromNow) { return std::to_string(platform::Clock::Now() + fromNow); }
+
+    std::string record;
+};
+
+TEST_F(SaveCopiesTest, AValueOfTheWrongKindCostsOnlyItselfAndTheOtherGameKeepsItsProgress) {
+    Kill();
+    DeleteLocalSaves();
+    const std::string hourAgo = Stamp(-platform::ticksPerHour);
+    const std::string text = R"({"nation":"NZ","playerData":{"newGameMode":{"currentLevel":20,"unlockedLevel":20},)"
+                             R"("foodBank":20,"lastModified":)" +
+                             hourAgo +
+                             R"(},"tankoData":{"playerData":{"shells":"lots","unlockedPets":3},)"
+                             R"("lastModified":)" +
+                             hourAgo + "}}";
+    DamageCloudRow(data.path(), record, text);
+    LogWatch log;
+    StartToMenu();
+    EXPECT_EQ(Tanko::GameData::playerData->unlockedPets, 3);
+    EXPECT_EQ(Progress(), std::pair(0, 20));
+    EXPECT_EQ(log.Count("tankoData.playerData.shells: expected a number"), 1);
+    EXPECT_EQ(platform::Files::Read("/CloudRecord.json.unreadable"), text);
+    EXPECT_EQ(LevelsOpenOnTheMap(), 20);
+    SaveBoth(20);
+    Kill();
+    DeleteLocalSaves();
+    ExpectBothCopiesToHold(20, 20);
+}
+
+TEST_F(SaveCopiesTest, ACopyWhoseProgressHadToBeRepairedDoesNotWinByItsStamp) {
+    Gulpa::GameData::GoToLevel(14);
+    SaveBoth(14);
+    Kill();
+    const std::string halfADayAhead = Stamp(12 * platform::ticksPerHour);
+    DamageCloudRow(data.path(), record,
+                   R"({"playerData":{"newGameMode":{"currentLevel":-5,"unlockedLevel":-5},"foodBank":99,)"
+                   R"("lastModified":)" +
+                       halfADayAhead +
+                       R"(},"tankoData":{"playerData":{"shells":99,"unlockedPets":-1},)"
+                       R"("lastModified":)" +
+                       halfADayAhead + "}}");
+    LogWatch log;
+    ExpectBothCopiesToHold(14, 14);
+    EXPECT_EQ(log.Count("had to be repaired as it was read"), 2);
+}
+
+TEST_F(SaveCopiesTest, ProgressMadeWhileTheClockWasFarAheadIsKept) {
+    Gulpa::GameData::GoToLevel(14);
+    SaveBoth(14);
+    session().Script("clock 8760\nnet off");  // A year ahead, and offline.
+    Gulpa::GameData::GoToLevel(15);
+    SaveBoth(15);
+    session().Script("clock -8759\nnet on");  // Set right, an hour after the cloud's save.
+    LogWatch log;
+    ExpectBothCopiesToHold(15, 15);
+    EXPECT_EQ(log.Count("more than a day ahead of this device's clock"), 2);
 }
 
 /// A player with progress in the cloud alone, whose cloud answers only after the start-up has given up on it.

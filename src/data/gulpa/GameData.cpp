@@ -37,7 +37,9 @@ void GameData::LoadPlayerData() {
 
 void GameData::LoadPlayerData_Local() {
     const auto stored = platform::LoadRecord<PlayerData>(localFilePath);
-    if (!stored || (playerData && !IsNewerCopy(*stored, *playerData, "Gulpa's progress in the save file"))) return;
+    if (!stored) return;
+    RepairAsRead(*stored);
+    if (playerData && !IsNewerCopy(*stored, *playerData, "Gulpa's progress in the save file")) return;
     UsePlayerData(stored);
     NoteLocalDataIsAhead();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/Clock.h"
 #include "platform/records/Record.h"
@@ -30,11 +33,16 @@ struct PlayerData {
     std::array<int, abilityCount> abilityLv{1, 1, 1, 1, 1, 1, 1, 1};  ///< By AbilityName.
     std::array<int, abilityCount> abilityLearnProgress{};
     platform::Ticks lastModified = 0;
+    /// The stamp that this copy bore when it was read with progress that had to be repaired. Not stored.
+    std::optional<platform::Ticks> repairedStamp;
 
     bool IsNewerData(const PlayerData& data) const { return data.lastModified < lastModified; }
 
-    /// Migrates an older layout and brings the values into the ranges that the game relies on.
-    void Repair();
+    /// Migrates an older layout and brings the values into the ranges that the game relies on. Says whether any
+    /// progress was out of its range.
+    bool Repair();
+    /// The level unlocked, then the level played, the abilities' levels and learning, and the food bank.
+    std::vector<std::int64_t> TotalProgress() const;
 
     void Describe(platform::Archive& archive);
 };

@@ -76,6 +76,7 @@ void GameData::UseBundle(std::shared_ptr<TankoData> bundle) {
 void GameData::LoadPlayerData_Local() {
     const auto stored = platform::LoadRecord<TankoData>(localFilePath);
     if (!stored) return;
+    RepairAsRead(*stored);
     if (IsNewerCopy(*stored, LiveBundle(), "Tanko's progress in the save file")) UseBundle(stored);
     ModifyPlayerDataChanges();
 }

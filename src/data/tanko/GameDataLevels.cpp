@@ -102,11 +102,7 @@ bool GameData::IsBossLevel(GamePlayMode mode, int tank, int level) {
     return mode == GamePlayMode::Adventure && tank == finalBossTank && level == finalBossLevel;
 }
 
-int GameData::GetUnlockedLevelIndex(GamePlayMode mode) {
-    const auto [tank, level, unlockedTank] = ProgressIn(mode);
-    const bool pastFinalBoss = mode == GamePlayMode::Adventure && unlockedTank > finalBossTank;
-    return (unlockedTank - 1) * maxLevel + (tank == unlockedTank ? level : 1) + (pastFinalBoss ? 1 : 0);
-}
+int GameData::GetUnlockedLevelIndex(GamePlayMode mode) { return playerData->LevelsReached(mode); }
 
 std::string GameData::LevelIndexToString(int lvIndex, GamePlayMode mode) {
     const auto text = [](int tank, int level) { return std::to_string(tank) + "-" + std::to_string(level); };

@@ -1,5 +1,7 @@
 #include "data/tanko/PlayerData.h"
 
+#include <tuple>
+
 #include "data/Repair.h"
 #include "data/tanko/GameData.h"
 #include "engine/core/Strings.h"
@@ -19,11 +21,11 @@ std::string RecordText(const PlayerData::Records& records, int tank, int level) 
     return PlayerData::TimeRecord_ToString(static_cast<int>((*records)[index]));
 }
 
-void RepairPlace(GamePlayMode mode, int& tank, int& level) {
+bool RepairPlace(GamePlayMode mode, int& tank, int& level) {
     if (tank <= 0) level = 1;
-    Limit(tank, 1, tankAfterLast);
+    const bool tankRepaired = Limit(tank, 1, tankAfterLast);
     const bool hasLevel7 = tank == GameData::maxTank || GameData::IsBossLevel(mode, tank, GameData::finalBossLevel);
-    Limit(level, 1, GameData::maxLevel + (hasLevel7 ? 1 : 0));
+    return Limit(level, 1, GameData::maxLevel + (hasLevel7 ? 1 : 0)) || tankRepaired;
 }
 
 }  // namespace
@@ -45,23 +47,39 @@ std::string PlayerData::TimeRecord_ToString(int time) {
            engine::Padded(time % 60, 2);
 }
 
-void PlayerData::Repair() {
-    RepairPlace(GamePlayMode::Adventure, currentTank, currentLevel);
-    RepairPlace(GamePlayMode::Random, currentTank_RandomMode, currentLevel_RandomMode);
-    RepairPlace(GamePlayMode::Collect, currentTank_CollectMode, currentLevel_CollectMode);
+int PlayerData::LevelsReached(GamePlayMode mode) const {
+    const auto [tank, level, unlocked] =
+        mode == GamePlayMode::Adventure ? std::tuple(currentTank, currentLevel, unlockedTank)
+        : mode == GamePlayMode::Random
+            ? std::tuple(currentTank_RandomMode, currentLevel_RandomMode, unlockedTank_RandomMode)
+            : std::tuple(currentTank_CollectMode, currentLevel_CollectMode, unlockedTank_CollectMode);
+    const bool pastFinalBoss = mode == GamePlayMode::Adventure && unlocked > GameData::finalBossTank;
+    return (unlocked - 1) * GameData::maxLevel + (tank == unlocked ? level : 1) + (pastFinalBoss ? 1 : 0);
+}
+
+bool PlayerData::Repair() {
+    bool repaired = RepairPlace(GamePlayMode::Adventure, currentTank, currentLevel);
+    repaired |= RepairPlace(GamePlayMode::Random, currentTank_RandomMode, currentLevel_RandomMode);
+    repaired |= RepairPlace(GamePlayMode::Collect, currentTank_CollectMode, currentLevel_CollectMode);
     currentTank_TimeMode = 1;
     currentLevel_TimeMode = 1;
 
-    Limit(unlockedTank, currentTank, tankAfterLast);
+    // A tank opened below the one played is only behind it, as in a record never saved.
+    repaired |= Limit(unlockedTank, 0, tankAfterLast);
+    AtLeast(unlockedTank, currentTank);
     const bool otherModesOpen = unlockedTank > GameData::finalBossTank;
-    Limit(unlockedTank_RandomMode, otherModesOpen ? currentTank_RandomMode : 0, tankAfterLast);
-    Limit(unlockedTank_CollectMode, otherModesOpen ? currentTank_CollectMode : 0, tankAfterLast);
+    for (auto [unlocked, current] : {std::pair(&unlockedTank_RandomMode, currentTank_RandomMode),
+                                     std::pair(&unlockedTank_CollectMode, currentTank_CollectMode)}) {
+        repaired |= Limit(*unlocked, 0, tankAfterLast);
+        Limit(*unlocked, otherModesOpen ? current : 0, tankAfterLast);
+    }
 
     for (Records* records : {&records_AdventureMode, &records_RandomMode, &records_TimeMode, &records_CollectMode}) {
         records->reset();
     }
-    Limit(unlockedPets, 0, GameData::maxUnlockedPet);
-    Limit(maxPetSlot, fewestPetSlots, mostPetSlots);
+    repaired |= Limit(unlockedPets, 0, GameData::maxUnlockedPet);
+    repaired |= Limit(maxPetSlot, fewestPetSlots, mostPetSlots);
+    return repaired;
 }
 
 void PlayerData::Describe(platform::Archive& archive) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/tanko/Enums.h"
 #include "platform/records/Record.h"
 
 namespace Tanko {
@@ -50,8 +51,11 @@ struct PlayerData {
     /// Seconds as hh:mm:ss.
     static std::string TimeRecord_ToString(int time);
 
-    /// Brings a loaded record into the ranges that the game relies on.
-    void Repair();
+    /// The levels opened in a mode, counted from 1 with the final boss as one.
+    int LevelsReached(GamePlayMode mode) const;
+
+    /// Brings a loaded record into the ranges that the game relies on. Says whether any progress was out of its range.
+    bool Repair();
 
     void Describe(platform::Archive& archive);
 };

@@ -114,8 +114,8 @@ bool PocketFishData::SellBackground(int backgroundIndex) {
     return true;
 }
 
-void PocketFishData::Repair() {
-    std::erase_if(fishPurchased, std::not_fn(RepairFish<Purchased>));
+bool PocketFishData::Repair() {
+    bool repaired = std::erase_if(fishPurchased, std::not_fn(RepairFish<Purchased>)) > 0;
     for (const auto& fish : fishPurchased) Limit(fish->status, 0, Purchased::maxStatus);
     std::erase_if(selectedPets, std::not_fn(IsKnown<PetName>));
     RepairStore(*this);
@@ -123,8 +123,9 @@ void PocketFishData::Repair() {
     backgroundPurchased = static_cast<int>(std::ranges::count(backgroundState, true));
     Limit(currentBackground, 0, areaCount - 1);
     AtLeast(currentFoodQuantity, 1);
-    Limit(currentFoodLv, 1, bestFoodLv);
-    Limit(bulletLv, 0, maxBulletLv);
+    repaired |= Limit(currentFoodLv, 1, bestFoodLv);
+    repaired |= Limit(bulletLv, 0, maxBulletLv);
+    return repaired;
 }
 
 void PocketFish_StoreItemInfo::Describe(Archive& archive) {

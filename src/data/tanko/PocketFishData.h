@@ -105,8 +105,9 @@ struct PocketFishData {
     static int GetBackgroundPrice() { return 5000; }
     static int GetBackgroundRefundValue() { return 3000; }
 
-    /// Brings a loaded record into the ranges that the game relies on.
-    void Repair();
+    /// Brings a loaded record into the ranges that the game relies on. Says whether a fish was lost or the food or
+    /// the gun were out of their range.
+    bool Repair();
 
     void Describe(platform::Archive& archive);
 };

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "data/tanko/PlayerData.h"
 #include "data/tanko/PocketFishData.h"
 
@@ -29,8 +33,17 @@ struct TankoData {
     std::shared_ptr<Tanko::PocketFishData> pocketFishData = std::make_shared<Tanko::PocketFishData>();
     std::shared_ptr<Tanko::ClassicVerData> classicVerData = std::make_shared<Tanko::ClassicVerData>();
     platform::Ticks lastModified = 0;
+    /// The stamp that this copy bore when it was read with progress that had to be repaired. Not stored.
+    std::optional<platform::Ticks> repairedStamp;
 
     bool IsNewerData(const TankoData& data) const { return data.lastModified < lastModified; }
+
+    /// Makes the missing parts and repairs them all. Says whether any progress was out of its range.
+    bool Repair();
+    /// Counted in this order: the levels reached in the adventure, the pets won, the pets saved from the final boss,
+    /// the levels reached in the other modes, the bonus pets and upgrades, the pet slots, what the pocket fish mode
+    /// holds (fish, backgrounds, food and gun levels), and the shells.
+    std::vector<std::int64_t> TotalProgress() const;
 
     void Describe(platform::Archive& archive);
 };

@@ -33,6 +33,15 @@ Json FloatToJson(float value) {
 
 }  // namespace
 
+void Leniency::NoteLeftOut(std::string_view what) {
+    std::string where;
+    for (const std::string& step : place) {
+        if (!where.empty() && !step.starts_with('[')) where += '.';
+        where += step;
+    }
+    leftOut.push_back(where + ": " + std::string(what));
+}
+
 bool Archive::isNull() const { return node_->is_null(); }
 
 Archive Archive::Member(std::string_view name) {

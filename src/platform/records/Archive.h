@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <typeinfo>
 #include <vector>
@@ -48,11 +50,28 @@ struct VersionDeserializationBinder {
     }
 };
 
+template <class T>
+inline constexpr bool IsSharedPointer = false;
+template <class T>
+inline constexpr bool IsSharedPointer<std::shared_ptr<T>> = true;
+
+/// Lets a reading go on past a member or a list entry of the wrong kind, which then keeps what it held: its default, or
+/// nothing for an entry that would be a record. Each one left out is noted.
+struct Leniency {
+    /// Where each was and what was wrong, as in "tankoData.playerData.shells: expected a number".
+    std::vector<std::string> leftOut;
+    /// The members and entries that are being read.
+    std::vector<std::string> place;
+
+    void NoteLeftOut(std::string_view what);
+};
+
 /// A place in a JSON tree that a value is read from or written to. Reading throws RecordError at a value of the wrong
-/// kind; a missing or null member keeps its default, unless it can be absent.
+/// kind, unless it is lenient; a missing or null member keeps its default, unless it can be absent.
 class Archive {
 public:
-    Archive(Json& node, Form form, bool reading) : node_(&node), form_(form), reading_(reading) {}
+    Archive(Json& node, Form form, bool reading, Leniency* leniency = nullptr)
+        : node_(&node), form_(form), reading_(reading), leniency_(leniency) {}
 
     bool reading() const { return reading_; }
     Form form() const { return form_; }
@@ -60,6 +79,10 @@ public:
 
     template <class T>
     void Field(std::string_view name, T& value) {
+        if (leniency_) {
+            Leniently(name, value, [&](T& into) { Member(name).Transfer(into); });
+            return;
+        }
         try {
             Member(name).Transfer(value);
         } catch (const RecordError& error) {
@@ -105,11 +128,12 @@ public:
     void Transfer(std::vector<T>& list) {
         if (!reading_) return WriteList(list);
         if (isNull()) return;
+        auto items = Items();
         list.clear();
-        for (Archive& item : Items()) {
-            if (StoredRecord<T> && item.isNull()) continue;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (StoredRecord<T> && items[i].isNull()) continue;
             T value{};
-            item.Transfer(value);
+            if (!ReadItem(i, items[i], value) && (StoredRecord<T> || IsSharedPointer<T>)) continue;
             list.push_back(std::move(value));
         }
     }
@@ -119,9 +143,9 @@ public:
     void Transfer(std::array<T, size>& array) {
         if (!reading_) return WriteList(array);
         if (isNull()) return;
-        array = {};
         auto items = Items();
-        for (std::size_t i = 0; i < size && i < items.size(); ++i) items[i].Transfer(array[i]);
+        array = {};
+        for (std::size_t i = 0; i < size && i < items.size(); ++i) ReadItem(i, items[i], array[i]);
     }
 
     template <StoredRecord T>
@@ -145,12 +169,42 @@ public:
     std::string StoredTypeName();
 
 private:
+    /// Reads into a copy, which takes the value's place once whole; false when it was left out.
+    template <class T, class Read>
+    bool Leniently(std::string_view place, T& value, Read read) {
+        leniency_->place.emplace_back(place);
+        bool isWhole = true;
+        try {
+            if constexpr (std::is_copy_assignable_v<T>) {
+                T copy = value;
+                read(copy);
+                value = std::move(copy);
+            } else {
+                read(value);
+            }
+        } catch (const RecordError& error) {
+            leniency_->NoteLeftOut(error.what());
+            isWhole = false;
+        }
+        leniency_->place.pop_back();
+        return isWhole;
+    }
+
+    template <class T>
+    bool ReadItem(std::size_t index, Archive& item, T& value) {
+        if (!leniency_) {
+            item.Transfer(value);
+            return true;
+        }
+        return Leniently("[" + std::to_string(index) + "]", value, [&](T& into) { item.Transfer(into); });
+    }
+
     bool BeginRecord(std::string_view typeName);
     void BeginList();
     Archive Append();
     void TransferEnum(int& number, const engine::EnumTable& table);
     void Expect(bool holds, std::string_view what) const;
-    Archive At(Json& node) const { return {node, form_, reading_}; }
+    Archive At(Json& node) const { return {node, form_, reading_, leniency_}; }
 
     template <class List>
     void WriteList(List& list) {
@@ -186,6 +240,7 @@ private:
     Json* node_;
     Form form_;
     bool reading_;
+    Leniency* leniency_;
 };
 
 template <StoredRecord T>
@@ -196,11 +251,11 @@ std::string Serialize(const T& record, Form form) {
     return document.ToText(form == Form::Typed);
 }
 
-/// Throws RecordError.
+/// Throws RecordError. With `leniency`, only where the text is no JSON or holds no record.
 template <StoredRecord T>
-std::shared_ptr<T> Deserialize(std::string_view text, Form form) {
+std::shared_ptr<T> Deserialize(std::string_view text, Form form, Leniency* leniency = nullptr) {
     Document document(text);
-    Archive archive = document.Reader(form);
+    Archive archive = document.Reader(form, leniency);
     if (archive.isNull() || (form == Form::Typed && archive.StoredTypeName().empty())) {
         throw RecordError("expected " + std::string(T::typeName));
     }

@@ -50,7 +50,7 @@ Document::Document() : root_(std::make_unique<Json>()) {}
 Document::Document(std::string_view text) : root_(std::make_unique<Json>(ParseJson(text))) {}
 Document::~Document() = default;
 
-Archive Document::Reader(Form form) { return {*root_, form, true}; }
+Archive Document::Reader(Form form, Leniency* leniency) { return {*root_, form, true, leniency}; }
 Archive Document::Writer(Form form) { return {*root_, form, false}; }
 std::string Document::ToText(bool indented) const { return platform::ToText(*root_, indented); }
 

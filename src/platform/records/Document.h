@@ -8,6 +8,7 @@
 namespace platform {
 
 class Archive;
+struct Leniency;
 
 using Json = nlohmann::ordered_json;
 
@@ -28,7 +29,7 @@ public:
     explicit Document(std::string_view text);
     ~Document();
 
-    Archive Reader(Form form);
+    Archive Reader(Form form, Leniency* leniency = nullptr);
     Archive Writer(Form form);
     std::string ToText(bool indented) const;
 

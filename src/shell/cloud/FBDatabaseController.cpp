@@ -43,11 +43,21 @@ void ReceiveConfig(const platform::CloudAnswer& answer) {
 }
 
 /// The player's record, or null when it is unreadable. That then counts as no record, but is not written over at once,
-/// as the answer may be what a network in the way made of a sound one; the next save replaces it. Its text is kept in
-/// the data folder, as that of an unreadable save file is.
+/// as the answer may be what a network in the way made of a sound one; the next save replaces it. A value of the wrong
+/// kind costs only itself: it is left at the game's default, and its game's part counts as repaired. In either case
+/// the text is kept in the data folder, as that of an unreadable save file is.
 std::shared_ptr<User> ReadUser(std::string_view text) {
+    platform::Leniency leniency;
     try {
-        return platform::Deserialize<User>(text, platform::Form::Plain);
+        auto user = platform::Deserialize<User>(text, platform::Form::Plain, &leniency);
+        if (leniency.leftOut.empty()) return user;
+        for (const std::string& value : leniency.leftOut) {
+            engine::Log::Warning("A value in the player's record in the cloud is left out: " + value);
+        }
+        user->MarkLeftOut(leniency.leftOut);
+        platform::Files::KeepAside(unreadableRecordFile, text,
+                                   "The player's record in the cloud has values that could not be read");
+        return user;
     } catch (const platform::RecordError& error) {
         platform::Files::KeepAside(unreadableRecordFile, text,
                                    std::string("The player's record in the cloud is unreadable: ") + error.what());

@@ -6,7 +6,16 @@
 #include "data/tanko/GameData.h"
 #include "platform/records/Archive.h"
 
+void User::MarkLeftOut(const std::vector<std::string>& leftOut) {
+    for (const std::string& value : leftOut) {
+        if (playerData && value.starts_with("playerData")) playerData->repairedStamp = playerData->lastModified;
+        if (tankoData && value.starts_with("tankoData")) tankoData->repairedStamp = tankoData->lastModified;
+    }
+}
+
 bool User::MergeIntoHubs() const {
+    if (playerData) RepairAsRead(*playerData);
+    if (tankoData) RepairAsRead(*tankoData);
     const bool takesGulpa =
         playerData && IsNewerCopy(*playerData, *Gulpa::GameData::playerData, "Gulpa's progress in the cloud");
     if (takesGulpa) Gulpa::GameData::UsePlayerData(playerData);

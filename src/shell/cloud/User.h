@@ -12,7 +12,10 @@ struct User {
     std::shared_ptr<Gulpa::PlayerData> playerData;
     std::shared_ptr<TankoData> tankoData;
 
-    /// Hands each game's progress to its hub, where it is newer than what the hub holds. Says whether either took it.
+    /// Marks each game's part that reading left one of these values out of, as if its progress had been repaired.
+    void MarkLeftOut(const std::vector<std::string>& leftOut);
+    /// Repairs each game's progress and hands it to its hub, where it is newer than what the hub holds. Says whether
+    /// either took it.
     bool MergeIntoHubs() const;
 
     void Describe(platform::Archive& archive);
