@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "engine/animation/Animator.h"
@@ -96,21 +97,36 @@ TEST_F(BonusRoundTest, APauseGivesBackWhatItInterrupted) {
     Script("until text \"New balance\" 12");
 }
 
-TEST_F(BonusRoundTest, TheBannerStepsBackWhileAPanelIsUpAndGoesOnWhereItStood) {
+TEST_F(BonusRoundTest, TheBannerStepsBackAndHoldsWhilePanelsCoverItThenGoesOnWhereItStood) {
     Open(1);
     session().Run(3.5F);  // Into the countdown.
     const engine::Animator& countdown = *Named("BonusRoundStart/Countdown").Get<engine::Animator>();
     const float counted = countdown.stateSeconds();
-    for (const auto& [open, close] : {std::pair{"press PauseButton", "press Resume"}, {"back", "press Stay"}}) {
-        ASSERT_TRUE(Shows("Tap the falling shells"));
-        Script(open);
-        EXPECT_FALSE(Shows("Tap the falling shells")) << open;
-        EXPECT_FALSE(Shows("Bonus finish stage")) << open;
-        Script(std::string("wait 2\n") + close);
+    const auto script = [this](const char* steps) { return [this, steps] { Script(steps); }; };
+    // The busy dialogs come up without stopping the clock.
+    const auto shown = [](const char* panel, bool show) { return [panel, show] { Named(panel).SetActive(show); }; };
+    struct Cover {
+        std::string name;
+        std::function<void()> open, close;
+    };
+    for (const Cover& cover : {Cover{"pause", script("press PauseButton"), script("press Resume")},
+                               Cover{"back key", script("back"), script("press Stay")},
+                               Cover{"saving", shown("SavingDataPanel", true), shown("SavingDataPanel", false)},
+                               Cover{"fetching", shown("LoadingAdsPanel", true), shown("LoadingAdsPanel", false)}}) {
+        ASSERT_TRUE(Shows("Tap the falling shells")) << cover.name;
+        cover.open();
+        session().Frames(2);
+        EXPECT_FALSE(Shows("Tap the falling shells")) << cover.name;
+        EXPECT_FALSE(Shows("Bonus finish stage")) << cover.name;
+        session().Run(2);
+        cover.close();
+        session().Frames(2);
     }
     EXPECT_TRUE(Shows("Tap the falling shells"));
-    EXPECT_NEAR(countdown.stateSeconds(), counted, 0.1F);
-    EXPECT_TRUE(session().RunUntil([] { return round().isPlaying; }, 2));
+    EXPECT_NEAR(countdown.stateSeconds(), counted, 0.2F);  // A few frames a cover are uncovered; each covers 2 s.
+    const auto raining = [] { return round().isPlaying; };
+    EXPECT_FALSE(session().RunUntil(raining, 1.2F));
+    EXPECT_TRUE(session().RunUntil(raining, 0.6F));
 }
 
 TEST_F(BonusRoundTest, TheProgressMovesToTheNextTankTheBossOrBackToTheStart) {

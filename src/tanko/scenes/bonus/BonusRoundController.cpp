@@ -78,10 +78,10 @@ void BonusRoundController::Init() {
 
 Routine BonusRoundController::StartGame() {
     bonusRoundStart->SetActive(true);
-    co_await engine::Seconds(bannerSeconds - countdownSteps);
-    for (int step = 0; step < countdownSteps; ++step) {
+    co_await BannerReaches(bannerSeconds - countdownSteps);
+    for (int step = 1; step <= countdownSteps; ++step) {
         GamePlayHelper::PlaySound(countdownClip);
-        co_await engine::Seconds(1);
+        co_await BannerReaches(bannerSeconds - countdownSteps + static_cast<float>(step));
     }
     GamePlayHelper::PlaySound(goClip);
     bonusRoundStart->Child(1).SetActive(false);
@@ -104,9 +104,18 @@ void BonusRoundController::OnFrame() {
     MouseController();
 }
 
-// Hidden rather than switched off, so that its countdown goes on where it stood.
+engine::Wait BonusRoundController::BannerReaches(float seconds) {
+    return engine::Until([this, seconds] { return bannerSeconds_ >= seconds; });
+}
+
+// Hidden and held rather than switched off, so that its countdown goes on where it stood. Not every panel stops the
+// clock, so the banner keeps time of its own.
 void BonusRoundController::KeepBannerBehindPanels() {
-    bonusRoundStart->Get<engine::Group>()->alpha = engine::Scenes::FindWithTag(panelTag) ? 0 : 1;
+    const bool covered = static_cast<bool>(engine::Scenes::FindWithTag(panelTag));
+    bonusRoundStart->Get<engine::Group>()->alpha = covered ? 0 : 1;
+    for (const auto& animator : bonusRoundStart->GetAllInChildren<engine::Animator>())
+        animator->speed = covered ? 0 : 1;
+    if (!covered && bonusRoundStart->active()) bannerSeconds_ += Time::delta();
 }
 
 void BonusRoundController::TimeChanged() {

@@ -60,6 +60,8 @@ protected:
 private:
     void Init();
     Routine StartGame();
+    /// Waits until the banner has shown this long, not counting the time that panels covered it.
+    engine::Wait BannerReaches(float seconds);
     void KeepBannerBehindPanels();
     void TimeChanged();
     void MouseController();
@@ -83,6 +85,7 @@ private:
     int newBalance = 0;
     bool skipShowResult = false;
     bool isShowingAds = false;
+    float bannerSeconds_ = 0;                 ///< How long the banner has shown uncovered.
     std::optional<bool> playingBeforePause_;  ///< Set while a panel pauses the round.
     engine::Subscription saveResult_, backKey_;
 };
