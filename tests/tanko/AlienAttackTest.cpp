@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Rect.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "playtest/Session.h"
 #include "playtest/TankoPlayer.h"
 #include "support/Earshot.h"
 #include "tanko/AlienTest.h"
@@ -154,6 +157,28 @@ TEST_F(AlienAttackTest, TheFinalBossIsBeatenByTapsAndTheEndingPlaysUntouchedAlso
     EXPECT_THAT(heard.names, testing::Each(testing::StartsWith("_Tanko/Sound/Effects/"))) << "no music";
     session().WaitForScene("Tanko_PetSelect_Original");
     WaitForText("Kavim");
+}
+
+TEST_F(AlienAttackTest, NoPetHidesTheFinalBossTitleWhileItShows) {
+    OpenLevel({.tank = 4, .level = 7});
+    Object& banner = *Tank().currentLevel->Find("Banner");
+    ASSERT_TRUE(banner.active());
+    const engine::Bounds box = banner.rect()->worldBounds();
+    const Vec2 middle = (box.min + box.max) / 2.0F;
+    const Vec2 pixel = playtest::Session::PixelOf(middle);
+    const auto shown = [&] { return session().Capture().At(engine::ToInt(pixel.x), engine::ToInt(pixel.y)); };
+    float& seen = banner.Get<engine::Group>()->alpha;
+    for (const auto& pet : FindAll<FinalBossFish>()) {
+        SCOPED_TRACE(pet->object().name);
+        const Vec2 home = pet->object().position();
+        pet->object().SetPosition(middle);
+        const engine::Color withTitle = shown();
+        // Were the pet drawn over the title, the title could not change what is seen there.
+        seen = 0;
+        EXPECT_NE(shown(), withTitle);
+        seen = 1;
+        pet->object().SetPosition(home);
+    }
 }
 
 TEST_F(AlienAttackTest, ATapFinishesALineAndTheLinesThatGoOnByThemselvesUntilTheReaderIsAskedAgain) {
