@@ -1,4 +1,8 @@
 #include "data/gulpa/GameData.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Particles.h"
+#include "engine/render/Picture.h"
+#include "engine/scene/Rect.h"
 #include "gulpa/StageTest.h"
 #include "gulpa/menus/AbilitySceneController.h"
 #include "gulpa/menus/AbilityTexts.h"
@@ -10,6 +14,7 @@
 #include "gulpa/stage/GamepadController.h"
 #include "platform/Settings.h"
 #include "platform/records/RecordFile.h"
+#include "playtest/Session.h"
 #include "shell/ShellTest.h"
 #include "shell/screens/NotificationPanel.h"
 #include "support/RefusedWrites.h"
@@ -217,6 +222,43 @@ TEST_F(GulpaMenusTest, AnAdTeachesOneLevelAndNothingIsLearntBeyondTheLast) {
     EXPECT_EQ(abilityLevels()[0], 6);
     EXPECT_EQ(foodBank(), 5000);
     EXPECT_FALSE(school().congratulationPanel->active());
+}
+
+TEST_F(GulpaMenusTest, TheStarsOfAMasteredAbilityPlayAroundTheRibbonNotOverItsWords) {
+    StartToMenu();
+    abilityLevels()[0] = GameData::maxAbilityLv - 1;
+    foodBank() = AbilitySceneController::GetLearnPrice(0);
+    OpenAbilities(28);
+    session().Press("UseFoodBank");
+    engine::Object& window = *school().congratulationPanel->Find("Window");
+    auto& stars = *window.Find("Stars")->Get<engine::Particles>();
+    const engine::Object& words = *window.Find("Ribbon/Title");
+    // Whether the pictures differ anywhere in the box, which is in world units.
+    const auto differ = [](const engine::Picture& one, const engine::Picture& other, engine::Bounds box) {
+        const engine::Vec2 a = playtest::Session::PixelOf(box.min), b = playtest::Session::PixelOf(box.max);
+        const int top = std::max(engine::ToInt(std::min(a.y, b.y)), 0);
+        const int bottom = std::min(engine::ToInt(std::max(a.y, b.y)), one.height - 1);
+        for (int y = top; y <= bottom; y += 2) {
+            for (int x = std::max(engine::ToInt(a.x), 0); x <= std::min(engine::ToInt(b.x), one.width - 1); x += 2) {
+                if (one.At(x, y) != other.At(x, y)) return true;
+            }
+        }
+        return false;
+    };
+    int framesWithStars = 0;
+    for (int frame = 6; frame <= 60 * 7 / 2; frame += 6) {
+        session().Frames(6);
+        // A page that is now seen finer is read for the first picture of a frame, and shows from the next.
+        session().Capture();
+        const engine::Picture shown = session().Capture();
+        stars.color.a = 0;
+        const engine::Picture withoutStars = session().Capture();
+        stars.color.a = 1;
+        if (differ(shown, withoutStars, engine::Camera::main()->view())) ++framesWithStars;
+        EXPECT_FALSE(differ(shown, withoutStars, words.rect()->worldBounds()))
+            << "a star over the words after " << frame << " frames";
+    }
+    EXPECT_GT(framesWithStars, 25);
 }
 
 TEST_F(GulpaMenusTest, ASaveThatTheDataFolderRefusesIsShownUntilARetryIsWrittenOrThePlayerGoesOn) {
