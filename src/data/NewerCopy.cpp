@@ -44,6 +44,10 @@ Choice Weigh(const SaveCopy& candidate, const SaveCopy& inUse) {
 
 }  // namespace
 
+void NoteRepaired(std::string_view copyName) {
+    engine::Log::Warning(std::string(copyName) + " had values out of their range, which were repaired");
+}
+
 bool IsNewerCopy(const SaveCopy& candidate, const SaveCopy& inUse, std::string_view candidateName) {
     const bool isLater = inUse.stamp < candidate.stamp;
     if (candidate.stamp == 0 && inUse.stamp == 0) return candidate.progress > inUse.progress;

@@ -38,8 +38,9 @@ void GameData::LoadPlayerData() {
 void GameData::LoadPlayerData_Local() {
     const auto stored = platform::LoadRecord<PlayerData>(localFilePath);
     if (!stored) return;
-    RepairAsRead(*stored);
-    if (playerData && !IsNewerCopy(*stored, *playerData, "Gulpa's progress in the save file")) return;
+    constexpr std::string_view name = "Gulpa's progress in the save file";
+    RepairAsRead(*stored, name);
+    if (playerData && !IsNewerCopy(*stored, *playerData, name)) return;
     UsePlayerData(stored);
     NoteLocalDataIsAhead();
 }

@@ -76,8 +76,9 @@ void GameData::UseBundle(std::shared_ptr<TankoData> bundle) {
 void GameData::LoadPlayerData_Local() {
     const auto stored = platform::LoadRecord<TankoData>(localFilePath);
     if (!stored) return;
-    RepairAsRead(*stored);
-    if (IsNewerCopy(*stored, LiveBundle(), "Tanko's progress in the save file")) UseBundle(stored);
+    constexpr std::string_view name = "Tanko's progress in the save file";
+    RepairAsRead(*stored, name);
+    if (IsNewerCopy(*stored, LiveBundle(), name)) UseBundle(stored);
     ModifyPlayerDataChanges();
 }
 

@@ -14,13 +14,12 @@ void User::MarkLeftOut(const std::vector<std::string>& leftOut) {
 }
 
 bool User::MergeIntoHubs() const {
-    if (playerData) RepairAsRead(*playerData);
-    if (tankoData) RepairAsRead(*tankoData);
-    const bool takesGulpa =
-        playerData && IsNewerCopy(*playerData, *Gulpa::GameData::playerData, "Gulpa's progress in the cloud");
+    constexpr std::string_view gulpaName = "Gulpa's progress in the cloud", tankoName = "Tanko's progress in the cloud";
+    if (playerData) RepairAsRead(*playerData, gulpaName);
+    if (tankoData) RepairAsRead(*tankoData, tankoName);
+    const bool takesGulpa = playerData && IsNewerCopy(*playerData, *Gulpa::GameData::playerData, gulpaName);
     if (takesGulpa) Gulpa::GameData::UsePlayerData(playerData);
-    const bool takesTanko =
-        tankoData && IsNewerCopy(*tankoData, *SharedState::tankoData, "Tanko's progress in the cloud");
+    const bool takesTanko = tankoData && IsNewerCopy(*tankoData, *SharedState::tankoData, tankoName);
     if (takesTanko) {
         Tanko::GameData::UseBundle(tankoData);
         Tanko::GameData::ModifyPlayerDataChanges();
