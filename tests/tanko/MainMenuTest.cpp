@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/input/Input.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Rect.h"
 #include "platform/Settings.h"
 #include "platform/files/Files.h"
@@ -12,6 +15,7 @@
 #include "tanko/ScreenTest.h"
 #include "tanko/level/LevelFlow.h"
 #include "tanko/level/menu/LevelChoice.h"
+#include "tanko/level/menu/MenuFish.h"
 #include "tanko/level/menu/UnlockClassicAssetPanel.h"
 
 namespace Tanko {
@@ -58,6 +62,35 @@ TEST_F(MainMenuTest, TheModeButtonsNameTheNextLevelAndAFinishedModeStartsOver) {
     OpenMenu();
     EXPECT_EQ(TextOf("AdventureButton/Label"), "ADVENTURE (HARD)");
     Script("press AdventureButton\nuntil text \"Continue 5-2\" 1");
+}
+
+TEST_F(MainMenuTest, TheFishSwimClearOfTheButtonsOrBehindOneWhole) {
+    const std::vector<std::string> buttons{"FreeShellsButton", "AdventureButton", "RandomButton",
+                                           "CollectButton",    "PocketButton",    "HallOfFameButton"};
+    for (const Vec2& window : {Vec2(1600, 720), Vec2(2560, 1080), Vec2(1920, 1080), Vec2(1280, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
+        Kill();
+        options.windowSize = window;
+        Start();
+        ASSERT_TRUE(session().RunUntil([&] { return engine::Scenes::current() != options.firstScene; }));
+        OpenMenu();
+        int faults = 0;
+        for (int frame = 0; frame < 60 * 60 && faults < 3; frame += 5) {
+            session().Frames(5);
+            for (const auto& fish : engine::Scenes::FindAll<MenuFish>()) {
+                const engine::Bounds drawn = fish->Get<engine::SpriteRenderer>()->bounds();
+                for (const std::string& button : buttons) {
+                    const engine::Bounds hides = Named(button).rect()->worldBounds();
+                    const bool covers = drawn.min.x < hides.max.x && hides.min.x < drawn.max.x &&
+                                        drawn.min.y < hides.max.y && hides.min.y < drawn.max.y;
+                    if (!covers || (drawn.min.y >= hides.min.y && drawn.max.y <= hides.max.y)) continue;
+                    ADD_FAILURE() << fish->object().name << " peeks out from behind " << button << " at frame "
+                                  << frame;
+                    ++faults;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(MainMenuTest, ContinueLeadsToTheSceneThatTheLevelNeeds) {
