@@ -5,6 +5,7 @@
 #include "tanko/ScreenTest.h"
 #include "tanko/level/LevelFlow.h"
 #include "tanko/scenes/petselect/BtnSelectPetController.h"
+#include "tanko/scenes/petselect/PetInfoPanel.h"
 #include "tanko/scenes/petselect/PetSelectController.h"
 
 namespace Tanko {
@@ -197,6 +198,22 @@ TEST_F(PetSelectTest, TheHatchingPanelCoversThePetPanelAndTheMessagesCoverIt) {
     Named("NotEnoughShellPanel").SetActive(true);
     session().Run(0.3F);
     EXPECT_TRUE(session().CanPress("ClosePanel(NotEnoughShellPanel)"));
+}
+
+TEST_F(PetSelectTest, NoPetsWordsEndInALineOfOneWord) {
+    Open();
+    const auto panel = engine::Scenes::FindFirst<PetInfoPanel>();
+    const Ref<engine::Text> card = Named("Card/Lines/Info").Get<engine::Text>();
+    for (const auto& pet : engine::Scenes::FindAll<BtnSelectPetController>()) {
+        for (const auto& [box, words] : {std::pair{card, pet->petInfo},
+                                         {panel->txtPetInfo, pet->petInfo},
+                                         {panel->txtAbilityDescription, pet->abilityDescription}}) {
+            box->text = words;
+            const auto lines = box->lines();
+            EXPECT_TRUE(lines.size() < 2 || lines.back().find(' ') != std::string::npos)
+                << box->object().path() << " ends in \"" << lines.back() << '"';
+        }
+    }
 }
 
 TEST_F(PetSelectTest, TheSlotTutorialComesOnce) {

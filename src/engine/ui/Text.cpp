@@ -34,6 +34,8 @@ Vec2 Text::preferredSize() const {
     return TextLayout(text, unshrunk).extent();
 }
 
+std::vector<std::string> Text::lines() const { return TextLayout(text, style()).lines(); }
+
 void Text::Draw(DrawList& list, const Pose& pose) const {
     if (text.empty()) return;
     const float unit = object().rect() ? 1 : list.drawingScale();

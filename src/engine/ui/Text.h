@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Drawable.h"
 
@@ -18,6 +19,8 @@ public:
     std::string text;
     float size = 40;
     Align align = Align::Center;
+    /// Whether it breaks into lines at its spaces. A paragraph that would end in a line of one word shares its words
+    /// out evenly among its lines instead.
     bool wrap = false;
     /// Whether the letters get smaller when they would not fit the rectangle.
     bool shrink = true;
@@ -31,6 +34,8 @@ public:
     std::string plainText() const;
     /// The room that the text takes at its full size.
     Vec2 preferredSize() const;
+    /// Its lines as they are broken in its rectangle, without their tags.
+    std::vector<std::string> lines() const;
     void Draw(DrawList& list, const Pose& pose) const override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <charconv>
+#include <ranges>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/GlyphAtlas.h"
@@ -49,6 +50,24 @@ char32_t TakeCharacter(std::string_view& text) {
         text.remove_prefix(1);
     }
     return character;
+}
+
+/// In UTF-8.
+void AppendCharacter(std::string& text, char32_t character) {
+    const auto byte = [&](char32_t bits) { text += static_cast<char>(bits); };
+    if (character < 0x80) return byte(character);
+    if (character < 0x800) {
+        byte(0xc0 | character >> 6);
+    } else {
+        if (character < 0x10000) {
+            byte(0xe0 | character >> 12);
+        } else {
+            byte(0xf0 | character >> 18);
+            byte(0x80 | (character >> 12 & 0x3f));
+        }
+        byte(0x80 | (character >> 6 & 0x3f));
+    }
+    byte(0x80 | (character & 0x3f));
 }
 
 Vec2 RoomOf(const TextStyle& style) {
@@ -118,13 +137,56 @@ TextLayout::Row TextLayout::RowFrom(size_t begin, float mostWidth) const {
     return row;
 }
 
-std::vector<TextLayout::Row> TextLayout::Break(const TextStyle& style) {
+std::vector<TextLayout::Row> TextLayout::RowsWithin(float mostWidth) const {
     std::vector<Row> rows;
-    float width = 0;
     for (size_t next = 0; next <= letters_.size(); next = rows.back().end + (rows.back().splitsWord ? 0 : 1)) {
-        rows.push_back(RowFrom(next, style.wrap ? RoomOf(style).x : endless));
-        width = std::max(width, rows.back().width);
+        rows.push_back(RowFrom(next, mostWidth));
     }
+    return rows;
+}
+
+/// Whether a paragraph that takes more than one row ends in a row of a single word.
+bool TextLayout::LeavesAWordAlone(const std::vector<Row>& rows) const {
+    const auto isSpace = [&](size_t i) { return letters_[i].character == ' '; };
+    const auto endsParagraph = [&](const Row& row) {
+        return row.end == letters_.size() || letters_[row.end].character == '\n';
+    };
+    const auto holdsOneWord = [&](const Row& row) {
+        size_t first = row.begin, last = row.end;
+        while (first < last && isSpace(first)) ++first;
+        while (last > first && isSpace(last - 1)) --last;
+        return first < last && std::ranges::none_of(std::views::iota(first, last), isSpace);
+    };
+    for (size_t i = 1; i < rows.size(); ++i) {
+        if (endsParagraph(rows[i]) && !endsParagraph(rows[i - 1]) && holdsOneWord(rows[i])) return true;
+    }
+    return false;
+}
+
+/// The narrowest rows that are no more in number, and split no word: the words are shared out evenly among them, and a
+/// paragraph's last word gets company.
+std::vector<TextLayout::Row> TextLayout::Balance(std::vector<Row> rows, float mostWidth) const {
+    constexpr float precision = 0.05F;  // Of the size.
+    float tooNarrow = 0;
+    while (mostWidth - tooNarrow > precision * size_) {
+        const float width = (tooNarrow + mostWidth) / 2;
+        std::vector<Row> tried = RowsWithin(width);
+        if (tried.size() == rows.size() && std::ranges::none_of(tried, &Row::splitsWord)) {
+            mostWidth = width;
+            rows = std::move(tried);
+        } else {
+            tooNarrow = width;
+        }
+    }
+    return rows;
+}
+
+std::vector<TextLayout::Row> TextLayout::Break(const TextStyle& style) {
+    const float mostWidth = style.wrap ? RoomOf(style).x : endless;
+    std::vector<Row> rows = RowsWithin(mostWidth);
+    if (mostWidth < endless && LeavesAWordAlone(rows)) rows = Balance(std::move(rows), mostWidth);
+    float width = 0;
+    for (const Row& row : rows) width = std::max(width, row.width);
     extent_ = {width, size_ * (1 + style.lineSpacing * static_cast<float>(rows.size() - 1))};
     return rows;
 }
@@ -136,7 +198,9 @@ void TextLayout::Place(const std::vector<Row>& rows, const TextStyle& style) {
     float baseline = style.boxMax.y - (box.y - extent_.y) * share.y - size_ * (1 + Font::shared().capitalHeight()) / 2;
     for (const Row& row : rows) {
         float x = style.boxMin.x + (box.x - row.width) * share.x;
+        std::string& line = lines_.emplace_back();
         for (size_t i = row.begin; i < row.end; ++i) {
+            AppendCharacter(line, letters_[i].character);
             x += letters_[i].kerning * size_;
             letters_[i].pen = {x, baseline};
             x += letters_[i].advance * size_;

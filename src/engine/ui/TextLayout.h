@@ -39,6 +39,8 @@ public:
 
     /// The room that it takes, after any shrinking.
     Vec2 extent() const { return extent_; }
+    /// Its lines as they are broken, without their tags.
+    const std::vector<std::string>& lines() const { return lines_; }
     void Draw(DrawList& list, const Pose& toScreen, const Ink& ink) const;
 
 private:
@@ -58,10 +60,14 @@ private:
 
     void Read(std::string_view text);
     Row RowFrom(size_t begin, float mostWidth) const;
+    std::vector<Row> RowsWithin(float mostWidth) const;
+    bool LeavesAWordAlone(const std::vector<Row>& rows) const;
+    std::vector<Row> Balance(std::vector<Row> rows, float mostWidth) const;
     std::vector<Row> Break(const TextStyle& style);
     void Place(const std::vector<Row>& rows, const TextStyle& style);
 
     std::vector<Letter> letters_;
+    std::vector<std::string> lines_;
     float size_;
     float outline_;
     Vec2 extent_{0, 0};
