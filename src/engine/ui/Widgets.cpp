@@ -56,9 +56,8 @@ void Slider::OnPointerDrag(const Pointer& pointer) {
 }
 
 void Slider::OnPointerUp(const Pointer& pointer) {
-    const bool held = pressed();
     Control::OnPointerUp(pointer);
-    if (held) onReleased();
+    onReleased();
 }
 
 void Slider::OnDisable() {
