@@ -41,11 +41,11 @@ bool IsNewerCopy(const Record& candidate, const Record& inUse, std::string_view 
 /// Logs that the copy's progress had to be repaired.
 void NoteRepaired(std::string_view copyName);
 
-/// Repairs a copy that has just been read, and marks it as repaired where its progress had to change. The mark, which
-/// also stands for a value that reading left out, lasts until a save gives the copy a new stamp.
+/// Repairs a copy that has just been read, and marks it as repaired where its progress had to change or `leftOut` says
+/// that reading left a value out. The mark lasts until a save gives the copy a new stamp.
 template <class Record>
-void RepairAsRead(Record& copy, std::string_view copyName) {
-    if (!copy.Repair()) return;
-    copy.repairedStamp = copy.lastModified;
-    NoteRepaired(copyName);
+void RepairAsRead(Record& copy, std::string_view copyName, bool leftOut = false) {
+    const bool progressChanged = copy.Repair();
+    if (progressChanged) NoteRepaired(copyName);
+    if (progressChanged || leftOut) copy.repairedStamp = copy.lastModified;
 }

@@ -9,6 +9,7 @@
 #include "platform/Settings.h"
 #include "platform/cloud/Cloud.h"
 #include "platform/files/Files.h"
+#include "platform/records/RecordFile.h"
 #include "playtest/TemporaryFolder.h"
 #include "support/CloudRows.h"
 #include "support/ReadOnlyFolder.h"
@@ -255,6 +256,43 @@ TEST_F(PlatformTest, ADataFolderThatCannotBeMadeHoldsNothingAndTakesNoWrites) {
     EXPECT_EQ(signIn.text, "player-1");
     EXPECT_EQ(Read("users/player-1"), "null");
     EXPECT_FALSE(Write("users/player-1", "1").ok());
+}
+
+struct Saved {
+    static constexpr std::string_view typeName = "Saved";
+    int level = 1;
+    std::string name = "none";
+    std::vector<int> scores;
+
+    void Describe(Archive& archive) { PLATFORM_FIELDS(archive, level, name, scores); }
+};
+
+TEST_F(PlatformTest, AFileReadLenientlyLosesOnlyItsValuesOfTheWrongKindAndIsKeptAsideOnce) {
+    const std::string damaged = R"({"$type":"Saved","level":20,"name":7,"scores":[3,"x",5]})";
+    data.Write("save", damaged);
+    for (int start = 0; start < 2; ++start) {
+        std::vector<std::string> leftOut;
+        const auto saved = LoadRecordLeniently<Saved>("/save", leftOut);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(std::tuple(saved->level, saved->name, saved->scores), std::tuple(20, "none", std::vector{3, 0, 5}));
+        EXPECT_THAT(leftOut, testing::ElementsAre("name: expected a text", "scores[1]: expected a number"));
+        EXPECT_EQ(Files::Read("/save"), damaged);  // Until the next save, which it is the start of.
+    }
+    EXPECT_EQ(Files::Read("/save.unreadable"), damaged);
+    EXPECT_FALSE(Files::Exists("/save.unreadable2"));
+
+    for (const char* whole : {R"({"$type":"Saved","level":4})", R"({"level":4})", "{garbage", R"({"$type":"Other"})"}) {
+        SCOPED_TRACE(whole);
+        data.Write("save", whole);
+        std::vector<std::string> leftOut{"before"};
+        const auto saved = LoadRecordLeniently<Saved>("/save", leftOut);
+        const bool readable = std::string_view(whole).starts_with(R"({"$type":"Saved")");
+        EXPECT_EQ(saved != nullptr, readable);
+        EXPECT_THAT(leftOut, testing::IsEmpty());
+        EXPECT_EQ(Files::Exists("/save"), readable);
+    }
+    EXPECT_EQ(Files::Read("/save.unreadable2"), R"({"level":4})");
+    EXPECT_FALSE(Files::Exists("/save.unreadable5"));
 }
 
 TEST_F(PlatformTest, ATextIsKeptAsideOnceWhateverItsSizeAndOnlyTheFirstFewTexts) {

@@ -1,8 +1,11 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/Canvas.h"
 #include "gulpa/menus/MapSceneController.h"
 #include "gulpa/menus/StageButton.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
+#include "platform/records/Document.h"
 #include "shell/ShellTest.h"
 #include "shell/cloud/FBDatabaseController.h"
 #include "shell/screens/NotificationPanel.h"
@@ -230,6 +233,50 @@ TEST_F(SaveCopiesTest, AValueOfTheWrongKindCostsOnlyItselfAndTheOtherGameKeepsIt
     Kill();
     DeleteLocalSaves();
     ExpectBothCopiesToHold(20, 20);
+}
+
+TEST_F(SaveCopiesTest, AValueOfTheWrongKindInASaveFileCostsOnlyItselfAndTheFileIsKeptAside) {
+    Gulpa::GameData::GoToLevel(20);
+    Tanko::GameData::playerData->unlockedPets = 3;
+    SaveBoth(20);
+    session().Script("net off\nclock 1");  // The files are now an hour ahead of the cloud's copy, alike but for that.
+    SaveBoth(20);
+    Kill();
+    const auto withWrongKinds = [&] {
+        for (const auto& [file, path] :
+             {std::pair("PlayerData.gdn", "/foodBank"), std::pair("TankoData.gdn", "/playerData/shells")}) {
+            platform::Json save = platform::Json::parse(platform::Files::Read("/" + std::string(file)));
+            save[platform::Json::json_pointer(path)] = "lots";
+            data.Write(file, save.dump());
+        }
+    };
+
+    // The cloud's copy is whole, and wins over the files' repaired ones though it is older.
+    withWrongKinds();
+    LogWatch log;
+    StartToMenu();
+    EXPECT_EQ(Progress(), Both(20));
+    EXPECT_EQ(log.Count("had to be repaired as it was read"), 2);
+
+    // With no copy in the cloud, the files' are taken less the values that were of the wrong kind.
+    Kill();
+    std::filesystem::remove(data.path() / "cloud.sqlite");
+    withWrongKinds();
+    const std::string gulpaText = platform::Files::Read("/PlayerData.gdn");
+    const std::string tankoText = platform::Files::Read("/TankoData.gdn");
+    StartToMenu();
+    EXPECT_EQ(Progress(), Both(0));
+    EXPECT_EQ(Tanko::GameData::playerData->unlockedPets, 3);
+    EXPECT_EQ(log.Count("is left out: foodBank: expected a number"), 2);
+    EXPECT_EQ(log.Count("is left out: playerData.shells: expected a number"), 2);
+    EXPECT_EQ(platform::Files::Read("/PlayerData.gdn.unreadable"), gulpaText);
+    EXPECT_EQ(platform::Files::Read("/TankoData.gdn.unreadable"), tankoText);
+    EXPECT_EQ(LevelsOpenOnTheMap(), 20);
+    SaveBoth(21);
+    Kill();
+    ExpectBothCopiesToHold(20, 21);
+    EXPECT_FALSE(platform::Files::Exists("/PlayerData.gdn.unreadable2") ||
+                 platform::Files::Exists("/TankoData.gdn.unreadable2"));
 }
 
 TEST_F(SaveCopiesTest, ACopyWhoseProgressHadToBeRepairedDoesNotWinByItsStamp) {

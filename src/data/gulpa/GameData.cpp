@@ -36,10 +36,11 @@ void GameData::LoadPlayerData() {
 }
 
 void GameData::LoadPlayerData_Local() {
-    const auto stored = platform::LoadRecord<PlayerData>(localFilePath);
+    std::vector<std::string> leftOut;
+    const auto stored = platform::LoadRecordLeniently<PlayerData>(localFilePath, leftOut);
     if (!stored) return;
     constexpr std::string_view name = "Gulpa's progress in the save file";
-    RepairAsRead(*stored, name);
+    RepairAsRead(*stored, name, !leftOut.empty());
     if (playerData && !IsNewerCopy(*stored, *playerData, name)) return;
     UsePlayerData(stored);
     NoteLocalDataIsAhead();

@@ -74,10 +74,11 @@ void GameData::UseBundle(std::shared_ptr<TankoData> bundle) {
 }
 
 void GameData::LoadPlayerData_Local() {
-    const auto stored = platform::LoadRecord<TankoData>(localFilePath);
+    std::vector<std::string> leftOut;
+    const auto stored = platform::LoadRecordLeniently<TankoData>(localFilePath, leftOut);
     if (!stored) return;
     constexpr std::string_view name = "Tanko's progress in the save file";
-    RepairAsRead(*stored, name);
+    RepairAsRead(*stored, name, !leftOut.empty());
     if (IsNewerCopy(*stored, LiveBundle(), name)) UseBundle(stored);
     ModifyPlayerDataChanges();
 }
