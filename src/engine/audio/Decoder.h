@@ -1,12 +1,26 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 struct stb_vorbis;
 
 namespace engine {
+
+/// Sounds up to this long are decoded whole; longer ones are played piece by piece.
+constexpr float longestWholeSeconds = 4;
+
+/// A whole sound, decoded.
+struct Samples {
+    int channels = 0;
+    int sampleRate = 0;
+    std::vector<std::int16_t> interleaved;
+};
+
+/// What `Sound::ReadAhead` decoded of the baked file, once.
+std::optional<Samples> TakeReadAhead(const std::string& path);
 
 /// Reads an Ogg Vorbis file piece by piece. Opening it decodes nothing.
 class Decoder {

@@ -18,7 +18,6 @@ constexpr int voiceCount = 32;
 constexpr int mostVoicesOfOneSound = 4;
 /// Copies of a sound that start closer together than this would only add up to a louder one.
 constexpr long framesBetweenCopies = 2;
-constexpr float longestWholeSeconds = 4;
 /// Together the pieces outlast the loading of a scene.
 constexpr float pieceSeconds = 0.25F;
 constexpr int pieceCount = 6;
@@ -32,12 +31,15 @@ ALint Query(ALuint source, ALenum what) {
     return value;
 }
 
-bool Fill(ALuint buffer, Decoder& decoder, float seconds, bool loop) {
-    const std::vector<std::int16_t> samples = decoder.Read(seconds, loop);
-    if (samples.empty()) return false;
-    alBufferData(buffer, decoder.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), decoder.sampleRate());
+bool Upload(ALuint buffer, const Samples& samples) {
+    if (samples.interleaved.empty()) return false;
+    alBufferData(buffer, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.interleaved.data(),
+                 static_cast<ALsizei>(samples.interleaved.size() * sizeof(std::int16_t)), samples.sampleRate);
     return true;
+}
+
+bool Fill(ALuint buffer, Decoder& decoder, float seconds, bool loop) {
+    return Upload(buffer, {decoder.channels(), decoder.sampleRate(), decoder.Read(seconds, loop)});
 }
 
 }  // namespace
@@ -61,6 +63,7 @@ struct Mixer::Voice {
     Settings settings;
     long startFrame = 0;
     std::optional<Decoder> stream;
+    int unqueued = 0;  ///< Pieces of a stream that have not been filled yet.
 
     Voice() {
         alGenSources(1, &source);
@@ -77,11 +80,17 @@ struct Mixer::Voice {
         alSourcei(source, AL_BUFFER, 0);
         alSourceRewind(source);
         stream.reset();
+        unqueued = 0;
         id = 0;
     }
 
     void Queue(ALuint piece) {
         if (Fill(piece, *stream, pieceSeconds, settings.loop)) alSourceQueueBuffers(source, 1, &piece);
+    }
+
+    /// A stream starts on one piece, and its others are filled one a frame.
+    void QueueNext() {
+        if (unqueued > 0) Queue(pieces[pieceCount - unqueued--]);
     }
 
     void Refill() {
@@ -104,10 +113,14 @@ Mixer::Mixer() : device_(std::make_unique<Device>()) {
     }
     for (int i = 0; i < voiceCount; ++i) voices_.push_back(std::make_unique<Voice>());
     audibleMixer = this;
+    Sound::SetReadingAhead(true);
 }
 
 Mixer::~Mixer() {
-    if (audibleMixer == this) audibleMixer = nullptr;
+    if (audibleMixer == this) {
+        audibleMixer = nullptr;
+        Sound::SetReadingAhead(false);
+    }
     voices_.clear();
     for (const auto& [path, buffer] : buffers_) alDeleteBuffers(1, &buffer);
 }
@@ -130,7 +143,8 @@ int Mixer::Play(Sound sound, const Settings& settings) {
     voice->startFrame = Time::frame();
     if (isLong) {
         voice->stream.emplace(sound.path());
-        for (const ALuint piece : voice->pieces) voice->Queue(piece);
+        voice->unqueued = pieceCount;
+        voice->QueueNext();
     } else {
         alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(BufferOf(sound)));
     }
@@ -155,7 +169,11 @@ Mixer::Voice* Mixer::Claim(Sound sound) {
 
 unsigned Mixer::BufferOf(Sound sound) {
     ALuint& buffer = buffers_[sound.path()];
-    if (buffer == 0) {
+    if (buffer != 0) return buffer;
+    if (const auto whole = TakeReadAhead(sound.path())) {
+        alGenBuffers(1, &buffer);
+        Upload(buffer, *whole);
+    } else {
         Decoder decoder(sound.path());
         alGenBuffers(1, &buffer);
         Fill(buffer, decoder, sound.seconds(), false);
@@ -182,6 +200,7 @@ void Mixer::Update(bool hasFocus) {
         if (voice->id == 0) continue;
         if (voice->stream) {
             voice->Refill();
+            voice->QueueNext();
         } else if (Query(voice->source, AL_SOURCE_STATE) == AL_STOPPED) {
             voice->Release();
         }
