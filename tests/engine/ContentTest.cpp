@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/Probe.h"
+#include "engine/content/Loader.h"
+#include "engine/render/Sheet.h"
 
 namespace engine {
 namespace {
@@ -85,6 +87,27 @@ TEST_F(Content, WhatIsBrokenIsNamedWithItsFileAndPlace) {
         const auto message = testing::AllOf(testing::StartsWith(name + ".json"), testing::HasSubstr(complaint));
         EXPECT_THAT([&] { *broken; }, testing::ThrowsMessage<ContentError>(message)) << json;
     }
+}
+
+TEST_F(Content, ReadingASceneAheadReadsTheTemplatesTablesAndSheetsThatItNamesAndTheirsInTurn) {
+    Show("");
+    studio.Write("Kit/Layers.json", R"({"names": {"Pets": 3}, "pairs": {}})");
+    studio.Write("Kit/Inner.json", R"({"Probe": {"number": 7}})");
+    studio.Write("Kit/Outer.json", R"({"layer": "Pets", "Probe": {"spawn": "Kit/Inner"}})");
+    WriteSheet("Kit/AheadDot", 0xff0000);
+    studio.Write("scenes/Ahead.json", R"({"Scene": {"layers": "Kit/Layers"},
+        "children": [{"name": "Holder", "Probe": {"spawn": "Kit/Outer"}}, {"SpriteRenderer": "Kit/AheadDot"}]})");
+    Loader::ReadAhead("Ahead");
+    // What is on the disk from now on is not what building the scene takes.
+    studio.Write("Kit/Layers.json", R"({"names": {"Pets": 4}, "pairs": {}})");
+    studio.Write("Kit/Inner.json", R"({"Probe": {"number": 8}})");
+    studio.Write("Kit/AheadDot.sheet.json", "broken");
+
+    session().LoadScene("Ahead");
+    const Object& outer = Instantiate(ProbeOf("Holder").spawn);
+    EXPECT_EQ(outer.layer, 3);
+    EXPECT_EQ(Instantiate(outer.Get<Probe>()->spawn).Get<Probe>()->number, 7);
+    EXPECT_EQ(Sheet::Load("Kit/AheadDot").pageCount, 1);
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Rect.h"
 #include "platform/Settings.h"
 #include "platform/files/Files.h"
+#include "playtest/FinishedSave.h"
 #include "shell/GameMergeManager.h"
 #include "support/RefusedWrites.h"
 #include "tanko/ScreenTest.h"
@@ -291,6 +293,18 @@ TEST_F(MainMenuTest, TheLevelPickerStartsAnyLevelOfAnyMode) {
     Script("press 2-3\nwait 1");
     EXPECT_EQ(engine::Scenes::current(), "Tanko_[SelectLevel]") << "Time has no tank scene";
     EXPECT_EQ(GameData::selectedPets, std::vector({PetName::Borrim, PetName::Quessa}));
+}
+
+TEST_F(MainMenuTest, ThePressFromGulpasMenuBuildsThisMenuWithoutReadingAFile) {
+    constexpr unsigned opensGulpa = 2;
+    playtest::RestartWithFinishedSave(session(), opensGulpa);
+    session().WaitForScene("Gulpa_MainMenu");
+    engine::Scenes::FinishReadingAhead();
+    const int parsed = engine::Resources::FilesParsedHere();
+    session().Press("Play Tanko");
+    session().WaitForScene("Tanko_MainMenu_Original", 0);
+    session().Frames(1);
+    EXPECT_EQ(engine::Resources::FilesParsedHere(), parsed);
 }
 
 }  // namespace

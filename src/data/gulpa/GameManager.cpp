@@ -14,6 +14,10 @@ void GameManager::MakeInstance() {
     timeManager = Get<TimeManager>();
     DEBUG = SharedState::DEBUG;
     if (!DEBUG) enableAds = true;
+    // `LoadScene` changes to the loading screen at once, so its files are read before the press that asks for it.
+    sceneLoaded_ = engine::Scenes::loaded().Subscribe([](const std::string&) {
+        engine::Scenes::ReadAhead(GameData::sceneName + VariantOf(SceneName::LoadingScene));
+    });
 }
 
 bool GameManager::IsTempAsset() {

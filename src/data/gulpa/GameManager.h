@@ -56,6 +56,8 @@ protected:
 
 private:
     void MakeInstance();
+
+    engine::Subscription sceneLoaded_;
 };
 
 }  // namespace Gulpa

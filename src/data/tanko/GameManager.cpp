@@ -32,6 +32,18 @@ std::string_view CurrentScene() {
     return scene;
 }
 
+bool IsHeavy(std::string_view scene) {
+    return IsOneOf(scene, {GamePlay, Gameplay_FinalBoss, GamePlay_RandomMode, PetSelect, BonusRound, PocketFish_Main,
+                           PocketFish_FishStore, PocketFish_FishCollection});
+}
+
+/// The scene's file, without "Tanko_", in the classic art set or the newer one.
+std::string InArtSet(std::string scene, bool classic) {
+    if (classic && (IsHeavy(scene) || IsOneOf(scene, {MainMenu, PocketFish_AreaSetup})))
+        scene += GameManager::classicSuffix;
+    return scene;
+}
+
 }  // namespace
 
 void GameManager::OnCreate() {
@@ -45,6 +57,14 @@ void GameManager::MakeInstance() {
     MusicAudio = sources.at(0);
     SoundAudio = sources.at(1);
     DEBUG = SharedState::DEBUG;
+    sceneLoaded_ = engine::Scenes::loaded().Subscribe([](const std::string&) { ReadAheadScenes(); });
+}
+
+void GameManager::ReadAheadScenes() {
+    for (const SceneName scene : {MainMenu, HallOfFame, PocketFish_AreaSetup, Loading}) {
+        engine::Scenes::ReadAhead(GameData::sceneName +
+                                  InArtSet(std::string(engine::NameOf(scene)), GameData::IsClassicAsset()));
+    }
 }
 
 void GameManager::Init() {
@@ -72,9 +92,8 @@ void GameManager::LoadScene(std::string scene) {
         int& replays = GameData::bonusRoundReplayChance;
         replays = CurrentScene() == scene ? replays - 1 : bonusRoundReplays;
     }
-    const bool isHeavy = IsOneOf(scene, {GamePlay, Gameplay_FinalBoss, GamePlay_RandomMode, PetSelect, BonusRound,
-                                         PocketFish_Main, PocketFish_FishStore, PocketFish_FishCollection});
-    if (changeAsset && (isHeavy || IsOneOf(scene, {MainMenu, PocketFish_AreaSetup}))) scene += classicSuffix;
+    const bool isHeavy = IsHeavy(scene);
+    scene = InArtSet(std::move(scene), changeAsset);
     if (isHeavy) {
         platform::Settings::SetString(sceneLoadedKey, scene);
         scene = engine::NameOf(Loading);

@@ -62,6 +62,11 @@ protected:
 private:
     void MakeInstance();
     static void Init();
+    /// Reads in the background the scenes that `LoadScene` changes to at once, so that the press that asks for one
+    /// reads no files.
+    static void ReadAheadScenes();
+
+    engine::Subscription sceneLoaded_;
 };
 
 }  // namespace Tanko

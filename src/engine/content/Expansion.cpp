@@ -16,7 +16,15 @@ namespace {
 constexpr int deepestNesting = 32;
 
 std::mutex mutex;
+/// By the file's name and what it was given.
 std::map<std::string, std::shared_ptr<const JsonTree>> expandedFiles;
+/// Files as they were parsed, so that each is parsed once however many ways it is given parameters.
+std::map<std::string, JsonTree, std::less<>> parsedFiles;
+
+const JsonTree& Parsed(const std::string& file) {
+    if (const auto known = parsedFiles.find(file); known != parsedFiles.end()) return known->second;
+    return parsedFiles[file] = ParseJsonFile(Resources::ContentPath(file), file);
+}
 
 [[noreturn]] void Fail(const std::string& where, const std::string& problem) {
     throw ContentError(where + ": " + problem);
@@ -93,7 +101,7 @@ public:
         if (const auto known = expandedFiles.find(key); known != expandedFiles.end()) return known->second;
         const std::string file = name + ".json";
         if (++depth_ > deepestNesting) Fail(file, "contains or extends itself");
-        JsonTree object = ParseJsonFile(Resources::ContentPath(file), file);
+        JsonTree object = Parsed(file);
         if (!object.is_object()) Fail(file, "expected a table");
         try {
             object = WithParameters(std::move(object), given, file);
@@ -245,6 +253,7 @@ std::shared_ptr<const JsonTree> ExpandObjectFile(const std::string& name) {
 void ForgetExpandedFiles() {
     const std::scoped_lock lock(mutex);
     expandedFiles.clear();
+    parsedFiles.clear();
 }
 
 }  // namespace engine

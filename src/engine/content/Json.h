@@ -15,6 +15,10 @@ using JsonTree = nlohmann::ordered_json;
 /// Parses a file; `label` is how errors name it.
 JsonTree ParseJsonFile(const std::string& path, const std::string& label);
 Value ValueOf(JsonTree tree, std::string where);
+/// Keeps a file's tree, parsed on any thread, for the next `ParseJsonFile` of it, which takes it.
+void KeepReadAhead(const std::string& path, JsonTree tree);
+/// Forgets the trees that no parsing has taken.
+void DropReadAhead();
 /// Tables merge key by key and null removes a key; anything else replaces.
 void MergeTables(JsonTree& base, const JsonTree& changes);
 

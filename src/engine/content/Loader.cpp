@@ -1,11 +1,15 @@
 #include "engine/content/Loader.h"
 
+#include <deque>
 #include <filesystem>
 #include <map>
+#include <set>
 
+#include "engine/audio/Sound.h"
 #include "engine/content/Fields.h"
 #include "engine/content/Json.h"
 #include "engine/content/Resources.h"
+#include "engine/render/Sheet.h"
 #include "engine/scene/Lifecycle.h"
 
 namespace engine {
@@ -18,14 +22,107 @@ Value Expanded(const std::string& name) {
     return {tree, tree.get(), name + ".json"};
 }
 
+/// Tables once read, by their files' names.
+std::map<std::string, LayerTable, std::less<>>& KnownLayers() {
+    static std::map<std::string, LayerTable, std::less<>> tables;
+    return tables;
+}
+
+const LayerTable& LayersNamed(const std::string& name) {
+    const auto known = KnownLayers().find(name);
+    return known != KnownLayers().end() ? known->second : KnownLayers()[name] = LayerTable::Load(name);
+}
+
 /// The table in the template's folder or the nearest one above it.
-LayerTable LayersNear(std::string name) {
+const LayerTable& LayersNear(std::string name) {
+    static const LayerTable none;
     for (size_t slash = name.rfind('/'); slash != std::string::npos; slash = name.rfind('/')) {
         name.resize(slash);
-        if (Loader::HasFile(name + "/Layers")) return LayerTable::Load(name + "/Layers");
+        if (KnownLayers().contains(name + "/Layers") || Loader::HasFile(name + "/Layers"))
+            return LayersNamed(name + "/Layers");
     }
-    return {};
+    return none;
 }
+
+bool IsRegularFile(const std::string& path) {
+    std::error_code absent;
+    return std::filesystem::is_regular_file(path, absent);
+}
+
+/// Follows the resource paths in a scene's file to the files that building it and its first frames will read, and
+/// reads them: templates are expanded, tables and drawings' sheets parsed, and short sounds decoded. A text is taken
+/// for a path by the files that it names; whatever turns out not to be needed only costs the reading.
+class Reader {
+public:
+    void Read(const std::string& scene) {
+        Follow(*ExpandObjectFile(scene));
+        while (!templates_.empty()) {
+            const std::string name = std::move(templates_.front());
+            templates_.pop_front();
+            try {
+                Follow(*ExpandObjectFile(name));
+            } catch (const std::exception&) {
+                // Not a template after all, or a broken one, which building it will report.
+            }
+        }
+    }
+
+private:
+    void Follow(const JsonTree& tree) {
+        if (tree.is_string()) return Consider(tree.get_ref<const std::string&>());
+        if (tree.is_structured()) {
+            for (const JsonTree& item : tree) Follow(item);
+        }
+    }
+
+    static bool IsInFolder(std::string_view path, std::string_view folder) {
+        return path.starts_with(std::string(folder) + "/") ||
+               path.find("/" + std::string(folder) + "/") != std::string::npos;
+    }
+
+    void Consider(const std::string& text) {
+        if (text.find('/') == std::string::npos || text.starts_with('/') || !seen_.insert(text).second) return;
+        const std::string name = text.substr(0, text.find('#'));
+        if (name != text || IsRegularFile(Resources::BakedPath(name + ".sheet.json"))) return ReadSheet(name);
+        if (Loader::HasFile(name)) {
+            if (IsInFolder(name, "Animators")) return ReadTable(name);
+            if (name.ends_with("/Layers") || IsInFolder(name, "Palettes")) return ReadTable(name);
+            return templates_.push_back(name);
+        }
+        Sound::ReadAhead(name);
+    }
+
+    /// A table that is read with its bases, but not expanded as an object.
+    void ReadTable(const std::string& name) {
+        const std::string path = Resources::ContentPath(name + ".json");
+        try {
+            JsonTree tree = ParseJsonFile(path, path);
+            Follow(tree);
+            KeepReadAhead(path, std::move(tree));
+        } catch (const ContentError&) {
+            // The reading proper says what is wrong.
+        }
+    }
+
+    /// A sheet and the others in its folder, among which scripts may choose, as they do variants such as NAME@gold.
+    void ReadSheet(const std::string& name) {
+        Sheet::ReadAhead(name);
+        const size_t slash = name.rfind('/');
+        if (!listedFolders_.insert(name.substr(0, slash)).second) return;
+        constexpr std::string_view ending = ".sheet.json";
+        std::error_code absent;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(Resources::BakedPath(name.substr(0, slash)), absent)) {
+            const std::string file = entry.path().filename().string();
+            if (file.ends_with(ending))
+                Sheet::ReadAhead(name.substr(0, slash + 1) + file.substr(0, file.size() - ending.size()));
+        }
+    }
+
+    std::set<std::string, std::less<>> seen_;
+    std::deque<std::string> templates_;
+    std::set<std::string> listedFolders_;
+};
 
 /// Makes all objects and components first, and then reads the fields, whose references may point anywhere.
 class Builder {
@@ -112,7 +209,7 @@ Loader::Scene Loader::BuildScene(std::string_view name) {
     if (const auto settings = file.Find("Scene")) {
         settings->AllowOnly({"layers", "palette"});
         try {
-            if (const auto layers = settings->Find("layers")) scene.layers = LayerTable::Load(layers->Text());
+            if (const auto layers = settings->Find("layers")) scene.layers = LayersNamed(layers->Text());
             if (const auto palette = settings->Find("palette")) scene.palette = Palette::Load(palette->Text());
         } catch (const ContentError& error) {
             settings->Fail(error.what());
@@ -122,7 +219,7 @@ Loader::Scene Loader::BuildScene(std::string_view name) {
     return scene;
 }
 
-void Loader::ReadAhead(const std::string& scene) { ExpandObjectFile(SceneFile(scene)); }
+void Loader::ReadAhead(const std::string& scene) { Reader().Read(SceneFile(scene)); }
 
 Template Loader::FindTemplate(std::string_view name) {
     auto& entries = Templates<Template::Entry>();
@@ -146,7 +243,9 @@ std::unique_ptr<Object> Loader::CheckTemplate(const std::string& name) {
 
 void Loader::Reset() {
     for (auto& [name, entry] : Templates<Template::Entry>()) entry.object.reset();
+    KnownLayers().clear();
     ForgetExpandedFiles();
+    DropReadAhead();
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 
 #include "engine/content/Json.h"
@@ -14,6 +16,7 @@ constexpr int deepestInheritance = 32;
 
 std::string contentFolder;
 std::string bakedFolder;
+thread_local int filesParsed = 0;
 
 std::optional<std::string> ReadFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -21,6 +24,32 @@ std::optional<std::string> ReadFile(const std::string& path) {
     std::ostringstream text;
     text << file.rdbuf();
     return std::move(text).str();
+}
+
+/// Trees parsed ahead of their reading, by their paths.
+struct {
+    std::mutex mutex;
+    std::map<std::string, JsonTree, std::less<>> trees;
+} readAhead;
+
+std::optional<JsonTree> TakeReadAhead(const std::string& path) {
+    const std::scoped_lock lock(readAhead.mutex);
+    const auto found = readAhead.trees.find(path);
+    if (found == readAhead.trees.end()) return std::nullopt;
+    JsonTree tree = std::move(found->second);
+    readAhead.trees.erase(found);
+    return tree;
+}
+
+JsonTree Parse(const std::string& path, const std::string& label) {
+    const auto text = ReadFile(path);
+    if (!text) throw ContentError("there is no file " + label);
+    try {
+        constexpr bool throws = true, allowComments = true;
+        return JsonTree::parse(*text, nullptr, throws, allowComments);
+    } catch (const JsonTree::exception& error) {
+        throw ContentError(label + ": " + error.what());
+    }
 }
 
 std::vector<std::string> List(const std::string& folder, std::string_view ending) {
@@ -53,14 +82,9 @@ JsonTree ReadExtended(const std::string& name, const JsonTree& given, int depth)
 }  // namespace
 
 JsonTree ParseJsonFile(const std::string& path, const std::string& label) {
-    const auto text = ReadFile(path);
-    if (!text) throw ContentError("there is no file " + label);
-    try {
-        constexpr bool throws = true, allowComments = true;
-        return JsonTree::parse(*text, nullptr, throws, allowComments);
-    } catch (const JsonTree::exception& error) {
-        throw ContentError(label + ": " + error.what());
-    }
+    if (auto tree = TakeReadAhead(path)) return std::move(*tree);
+    ++filesParsed;
+    return Parse(path, label);
 }
 
 Value ValueOf(JsonTree tree, std::string where) {
@@ -73,6 +97,7 @@ void MergeTables(JsonTree& base, const JsonTree& changes) { base.merge_patch(cha
 void Resources::SetFolders(std::string content, std::string baked) {
     contentFolder = std::move(content);
     bakedFolder = std::move(baked);
+    DropReadAhead();
 }
 
 std::string Resources::ContentPath(std::string_view file) { return contentFolder + "/" + std::string(file); }
@@ -88,6 +113,18 @@ Value Resources::BakedJson(std::string_view name) {
     const std::string file = std::string(name) + ".json";
     return ValueOf(ParseJsonFile(BakedPath(file), file), file);
 }
+
+void KeepReadAhead(const std::string& path, JsonTree tree) {
+    const std::scoped_lock lock(readAhead.mutex);
+    readAhead.trees.insert_or_assign(path, std::move(tree));
+}
+
+void DropReadAhead() {
+    const std::scoped_lock lock(readAhead.mutex);
+    readAhead.trees.clear();
+}
+
+int Resources::FilesParsedHere() { return filesParsed; }
 
 std::vector<std::string> Resources::ListContent(std::string_view ending) { return List(contentFolder, ending); }
 std::vector<std::string> Resources::ListBaked(std::string_view ending) { return List(bakedFolder, ending); }

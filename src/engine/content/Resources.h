@@ -20,6 +20,9 @@ std::optional<std::string> Xml(std::string_view name);
 Value Json(std::string_view name);
 Value BakedJson(std::string_view name);
 
+/// How many JSON files this thread has parsed itself, rather than taken as they were read ahead.
+int FilesParsedHere();
+
 /// The sorted names, without the ending, of all files with that ending.
 std::vector<std::string> ListContent(std::string_view ending);
 std::vector<std::string> ListBaked(std::string_view ending);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 
 #include "engine/content/Fields.h"
 #include "engine/content/Resources.h"
@@ -33,6 +34,18 @@ std::unique_ptr<Sheet> ReadSheet(const std::string& name) {
     return sheet;
 }
 
+/// Every sheet looked for, or null where there is none. Sheets read ahead come in from other threads.
+struct {
+    std::mutex mutex;
+    std::map<std::string, std::unique_ptr<Sheet>, std::less<>> sheets;
+} known;
+
+std::unique_ptr<Sheet> ReadIfThere(std::string_view name) {
+    std::error_code absent;
+    const bool exists = std::filesystem::exists(Resources::BakedPath(name) + ".sheet.json", absent);
+    return exists ? ReadSheet(std::string(name)) : nullptr;
+}
+
 }  // namespace
 
 const Sheet& Sheet::Load(std::string_view name) {
@@ -42,14 +55,28 @@ const Sheet& Sheet::Load(std::string_view name) {
 }
 
 const Sheet* Sheet::Find(std::string_view name) {
-    static std::map<std::string, std::unique_ptr<Sheet>, std::less<>> sheets;
-    auto known = sheets.find(name);
-    if (known == sheets.end()) {
-        std::error_code absent;
-        const bool exists = std::filesystem::exists(Resources::BakedPath(name) + ".sheet.json", absent);
-        known = sheets.emplace(name, exists ? ReadSheet(std::string(name)) : nullptr).first;
+    {
+        const std::scoped_lock lock(known.mutex);
+        if (const auto found = known.sheets.find(name); found != known.sheets.end()) return found->second.get();
     }
-    return known->second.get();
+    auto sheet = ReadIfThere(name);
+    const std::scoped_lock lock(known.mutex);
+    return known.sheets.try_emplace(std::string(name), std::move(sheet)).first->second.get();
+}
+
+void Sheet::ReadAhead(std::string_view name) {
+    {
+        const std::scoped_lock lock(known.mutex);
+        if (known.sheets.contains(name)) return;
+    }
+    std::unique_ptr<Sheet> sheet;
+    try {
+        sheet = ReadIfThere(name);
+    } catch (const ContentError&) {
+        return;  // Finding it says what is wrong.
+    }
+    const std::scoped_lock lock(known.mutex);
+    known.sheets.try_emplace(std::string(name), std::move(sheet));
 }
 
 const Sequence* Sheet::FindSequence(std::string_view sequence) const {

@@ -40,6 +40,8 @@ struct Sheet {
     /// Throws when there is no such sheet.
     static const Sheet& Load(std::string_view name);
     static const Sheet* Find(std::string_view name);
+    /// Reads a sheet now, on any thread, so that finding it later need not.
+    static void ReadAhead(std::string_view name);
 
     const Sequence* FindSequence(std::string_view sequence) const;
 };

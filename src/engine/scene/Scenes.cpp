@@ -1,6 +1,8 @@
 #include "engine/scene/Scenes.h"
 
+#include <chrono>
 #include <future>
+#include <set>
 
 #include "engine/content/Loader.h"
 #include "engine/content/Schema.h"
@@ -22,13 +24,16 @@ struct {
     std::string current;
     std::shared_ptr<SceneLoad> pending;
     int framesRead = 0;
-    std::future<void> reading;
+    /// Scenes whose files have been read ahead, or are being read.
+    std::set<std::string, std::less<>> readAhead;
+    std::vector<std::future<void>> readings;
 } scenes;
 
 std::shared_ptr<SceneLoad> Request(std::string_view name, int framesRead) {
     if (!Scenes::Exists(name)) throw ContentError("there is no scene \"" + std::string(name) + "\"");
     scenes.pending = std::make_shared<SceneLoad>(SceneLoad{std::string(name)});
     scenes.framesRead = framesRead;
+    Scenes::ReadAhead(name);
     return scenes.pending;
 }
 
@@ -68,10 +73,24 @@ Ref<Object> FindAnywhere(const Matches& matches) {
 
 void Scenes::Load(std::string_view name) { Request(name, framesToRead); }
 
-std::shared_ptr<SceneLoad> Scenes::LoadInBackground(std::string_view name) {
-    auto load = Request(name, 0);
-    scenes.reading = std::async(std::launch::async, Loader::ReadAhead, load->name);
-    return load;
+std::shared_ptr<SceneLoad> Scenes::LoadInBackground(std::string_view name) { return Request(name, 0); }
+
+void Scenes::ReadAhead(std::string_view name) {
+    if (!scenes.readAhead.emplace(name).second) return;
+    std::erase_if(scenes.readings, [](const std::future<void>& reading) {
+        return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    scenes.readings.push_back(std::async(std::launch::async, [scene = std::string(name)] {
+        try {
+            Loader::ReadAhead(scene);
+        } catch (const std::exception&) {
+            // Building the scene says what is wrong.
+        }
+    }));
+}
+
+void Scenes::FinishReadingAhead() {
+    for (const std::future<void>& reading : scenes.readings) reading.wait();
 }
 
 bool Scenes::Exists(std::string_view name) { return Loader::HasScene(name); }

@@ -27,6 +27,10 @@ namespace Scenes {
 void Load(std::string_view name);
 /// A later request, of either kind, replaces this one.
 std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name);
+/// Reads a scene's files in the background, once, so that changing to it later builds its objects and reads nothing.
+void ReadAhead(std::string_view name);
+/// Waits for the readings ahead that are under way.
+void FinishReadingAhead();
 bool Exists(std::string_view name);
 const std::string& current();
 /// Whether a change of scene has been asked for and not yet made.
