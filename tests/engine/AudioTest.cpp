@@ -28,9 +28,9 @@ protected:
         Show(R"({"name": "Speaker", "AudioSource": "Short"})");
     }
 
-    void WriteTone(const std::string& name, int seconds) const {
+    void WriteTone(const std::string& name, int seconds, int hertz = static_cast<int>(toneHertz)) const {
         const std::string command = "sox -n -r 44100 -c 1 '" + (studio.path() / name).string() + ".ogg' synth " +
-                                    std::to_string(seconds) + " sine 440 vol 0.2";
+                                    std::to_string(seconds) + " sine " + std::to_string(hertz) + " vol 0.2";
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 
@@ -110,6 +110,15 @@ TEST_F(Audio, TheDevicePlaysWhatIsAskedAndMayBeMissing) {
         for (int i = 0; i < 50; ++i) source().PlayOneShot(source().clip);
     });
     EXPECT_NEAR(crowd.peak, single.peak, single.peak / 10);
+
+    // What was decoded ahead is played, not the file as it is by then.
+    WriteTone("Ahead", 1);
+    const Heard ahead = Listen([this](Mixer&) {
+        Sound::ReadAhead("Ahead");
+        WriteTone("Ahead", 1, 2 * static_cast<int>(toneHertz));
+        source().PlayOneShot(Sound::Load("Ahead"));
+    });
+    EXPECT_NEAR(ahead.hertz, toneHertz, 10);
 
     source().pitch = 1.5F;
     source().clip = Sound::Load("Streamed");
