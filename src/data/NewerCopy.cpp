@@ -20,6 +20,7 @@ std::string Described(std::string_view name, const SaveCopy& copy) {
     std::string text = std::string(name) + " is dated " + DateText(copy.stamp);
     if (IsFarAhead(copy.stamp)) text += ", more than a day ahead of this device's clock";
     if (copy.wasRepaired) text += ", and had to be repaired as it was read";
+    if (copy.lostValues) text += ", and lost a value as it was read";
     return text;
 }
 
@@ -38,6 +39,10 @@ Choice Weigh(const SaveCopy& candidate, const SaveCopy& inUse) {
         if (!IsFarAhead(whole.stamp) || !wholeHoldsLess) return {candidateIsWhole, "as it needed no repair"};
         return {!candidateIsWhole, "as it holds more progress"};
     }
+    if (candidate.lostValues != inUse.lostValues) {
+        if (more != 0) return {more > 0, "as it holds more progress"};
+        return {inUse.lostValues, "as neither holds more progress, and it lost no value"};
+    }
     if (more != 0) return {more > 0, "as it holds more progress"};
     return {!IsFarAhead(candidate.stamp), "as neither holds more progress"};
 }
@@ -51,9 +56,11 @@ void NoteRepaired(std::string_view copyName) {
 bool IsNewerCopy(const SaveCopy& candidate, const SaveCopy& inUse, std::string_view candidateName) {
     const bool isLater = inUse.stamp < candidate.stamp;
     if (candidate.stamp == 0 && inUse.stamp == 0) return candidate.progress > inUse.progress;
-    if (candidate.stamp == 0 || inUse.stamp == 0) return isLater;
-    const bool alike =
-        candidate.wasRepaired == inUse.wasRepaired && IsFarAhead(candidate.stamp) == IsFarAhead(inUse.stamp);
+    // A stamp that was left out is no sign of a copy never saved.
+    const SaveCopy* unsaved = candidate.stamp == 0 ? &candidate : inUse.stamp == 0 ? &inUse : nullptr;
+    if (unsaved && !unsaved->lostValues) return isLater;
+    const bool alike = candidate.wasRepaired == inUse.wasRepaired && candidate.lostValues == inUse.lostValues &&
+                       IsFarAhead(candidate.stamp) == IsFarAhead(inUse.stamp);
     if (alike) return isLater;
 
     const auto [takesPlace, why] = Weigh(candidate, inUse);

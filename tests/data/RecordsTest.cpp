@@ -270,7 +270,7 @@ TEST(RecordsTest, TheConfigurationIsClampedOrDroppedWhole) {
 
 TEST(NewerCopyTest, AStampThatCannotBeTrustedDoesNotWinByIt) {
     const Ticks now = Clock::Now(), soon = now + ticksPerHour, ahead = now + 2 * ticksPerDay, later = ahead + 1;
-    constexpr bool repaired = true;
+    constexpr bool repaired = true, lost = true;
     const std::vector<std::int64_t> less{14, 9}, more{15, 0};
     struct Case {
         SaveCopy candidate, inUse;
@@ -306,10 +306,22 @@ TEST(NewerCopyTest, AStampThatCannotBeTrustedDoesNotWinByIt) {
              {{now, repaired, less}, {ahead, false, more}, false},
              {{now, repaired}, {ahead}, false},
              {{ahead, repaired, more}, {now, false, less}, false},
+             // Lost a value: more progress wins, whichever stamp is later, and where neither holds more, the whole one.
+             {{now, false, more, lost}, {soon, false, less}, true},
+             {{soon, false, less, lost}, {now, false, more}, false},
+             {{soon, false, less, lost}, {now, false, less}, false},
+             {{now, false, less}, {soon, false, less, lost}, true},
+             {{now, false, more}, {ahead, false, more, lost}, true},
+             {{0, false, more, lost}, {now, false, less}, true},
+             {{0, false, less, lost}, {now, false, more}, false},
+             {{now, false, less, lost}, {0}, true},
+             {{soon, false, less, lost}, {now, false, less, lost}, true},
+             {{soon, false, more, lost}, {now, repaired, less}, true},
+             {{soon, repaired, more}, {now, false, less, lost}, false},
          }) {
         const auto described = [&](const SaveCopy& copy) {
             return (copy.stamp == 0 ? "never saved" : std::to_string((copy.stamp - now) / ticksPerHour) + " h") +
-                   (copy.wasRepaired ? ", repaired" : "");
+                   (copy.wasRepaired ? ", repaired" : "") + (copy.lostValues ? ", lost a value" : "");
         };
         EXPECT_EQ(IsNewerCopy(candidate, inUse, "A copy"), isNewer)
             << described(candidate) << " over " << described(inUse);

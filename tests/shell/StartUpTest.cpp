@@ -208,6 +208,16 @@ protected:
 
     static std::string Stamp(platform::Ticks fromNow) { return std::to_string(platform::Clock::Now() + fromNow); }
 
+    /// Both games' food, Gulpa's food bank and Tanko's shells, become words in the save files.
+    void GiveTheSaveFilesValuesOfTheWrongKind() {
+        for (const auto& [file, path] :
+             {std::pair("PlayerData.gdn", "/foodBank"), std::pair("TankoData.gdn", "/playerData/shells")}) {
+            platform::Json save = platform::Json::parse(platform::Files::Read("/" + std::string(file)));
+            save[platform::Json::json_pointer(path)] = "lots";
+            data.Write(file, save.dump());
+        }
+    }
+
     std::string record;
 };
 
@@ -242,26 +252,18 @@ TEST_F(SaveCopiesTest, AValueOfTheWrongKindInASaveFileCostsOnlyItselfAndTheFileI
     session().Script("net off\nclock 1");  // The files are now an hour ahead of the cloud's copy, alike but for that.
     SaveBoth(20);
     Kill();
-    const auto withWrongKinds = [&] {
-        for (const auto& [file, path] :
-             {std::pair("PlayerData.gdn", "/foodBank"), std::pair("TankoData.gdn", "/playerData/shells")}) {
-            platform::Json save = platform::Json::parse(platform::Files::Read("/" + std::string(file)));
-            save[platform::Json::json_pointer(path)] = "lots";
-            data.Write(file, save.dump());
-        }
-    };
 
-    // The cloud's copy is whole, and wins over the files' repaired ones though it is older.
-    withWrongKinds();
+    // The cloud's copy is whole, and wins over the files' ones, which hold less without the values they lost.
+    GiveTheSaveFilesValuesOfTheWrongKind();
     LogWatch log;
     StartToMenu();
     EXPECT_EQ(Progress(), Both(20));
-    EXPECT_EQ(log.Count("had to be repaired as it was read"), 2);
+    EXPECT_EQ(log.Count("lost a value as it was read"), 2);
 
     // With no copy in the cloud, the files' are taken less the values that were of the wrong kind.
     Kill();
     std::filesystem::remove(data.path() / "cloud.sqlite");
-    withWrongKinds();
+    GiveTheSaveFilesValuesOfTheWrongKind();
     const std::string gulpaText = platform::Files::Read("/PlayerData.gdn");
     const std::string tankoText = platform::Files::Read("/TankoData.gdn");
     StartToMenu();
@@ -277,6 +279,40 @@ TEST_F(SaveCopiesTest, AValueOfTheWrongKindInASaveFileCostsOnlyItselfAndTheFileI
     ExpectBothCopiesToHold(20, 21);
     EXPECT_FALSE(platform::Files::Exists("/PlayerData.gdn.unreadable2") ||
                  platform::Files::Exists("/TankoData.gdn.unreadable2"));
+}
+
+/// A value of the wrong kind costs no more than itself though the other copy is whole: the copy that lost it still wins
+/// where it holds more progress.
+TEST_F(SaveCopiesTest, ACopyThatLostAValueWinsOverAWholeOneWithLessProgress) {
+    Gulpa::GameData::GoToLevel(14);
+    SaveBoth(14);
+    session().Script("net off");
+    Gulpa::GameData::GoToLevel(15);
+    Tanko::GameData::playerData->unlockedPets = 3;
+    SaveBoth(15);
+    Kill();
+    GiveTheSaveFilesValuesOfTheWrongKind();
+    LogWatch log;
+    StartToMenu();
+    EXPECT_EQ(Tanko::GameData::playerData->unlockedPets, 3);
+    EXPECT_EQ(LevelsOpenOnTheMap(), 15);
+    EXPECT_EQ(log.Count("lost a value as it was read; the copy in use is dated"), 2);
+    SaveBoth(15);
+
+    // The cloud's copy, an hour later, lost a value too; the files' are whole, but hold less.
+    Kill();
+    const std::string hourLater = Stamp(platform::ticksPerHour);
+    DamageCloudRow(data.path(), record,
+                   R"({"playerData":{"newGameMode":{"currentLevel":20,"unlockedLevel":20},"foodBank":"lots",)"
+                   R"("lastModified":)" +
+                       hourLater + R"(},"tankoData":{"playerData":{"shells":"lots","unlockedPets":5},"lastModified":)" +
+                       hourLater + "}}");
+    StartToMenu();
+    EXPECT_EQ(Tanko::GameData::playerData->unlockedPets, 5);
+    EXPECT_EQ(LevelsOpenOnTheMap(), 20);
+    SaveBoth(20);
+    Kill();
+    ExpectBothCopiesToHold(20, 20);
 }
 
 TEST_F(SaveCopiesTest, ACopyWhoseProgressHadToBeRepairedDoesNotWinByItsStamp) {

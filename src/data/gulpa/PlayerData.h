@@ -35,6 +35,8 @@ struct PlayerData {
     platform::Ticks lastModified = 0;
     /// The stamp that this copy bore when it was read with progress that had to be repaired. Not stored.
     std::optional<platform::Ticks> repairedStamp;
+    /// The same, when reading left a value of the wrong kind out of it. Not stored.
+    std::optional<platform::Ticks> leftOutStamp;
 
     bool IsNewerData(const PlayerData& data) const { return data.lastModified < lastModified; }
 

@@ -44,8 +44,8 @@ void ReceiveConfig(const platform::CloudAnswer& answer) {
 
 /// The player's record, or null when it is unreadable. That then counts as no record, but is not written over at once,
 /// as the answer may be what a network in the way made of a sound one; the next save replaces it. A value of the wrong
-/// kind costs only itself: it is left at the game's default, and its game's part counts as repaired. In either case
-/// the text is kept in the data folder, as that of an unreadable save file is.
+/// kind costs only itself: it is left at the game's default, and its game's part counts as having lost a value. In
+/// either case the text is kept in the data folder, as that of an unreadable save file is.
 std::shared_ptr<User> ReadUser(std::string_view text) {
     platform::Leniency leniency;
     try {

@@ -8,15 +8,15 @@
 
 void User::MarkLeftOut(const std::vector<std::string>& leftOut) {
     for (const std::string& value : leftOut) {
-        if (playerData && value.starts_with("playerData")) playerData->repairedStamp = playerData->lastModified;
-        if (tankoData && value.starts_with("tankoData")) tankoData->repairedStamp = tankoData->lastModified;
+        gulpaLostValues |= value.starts_with("playerData");
+        tankoLostValues |= value.starts_with("tankoData");
     }
 }
 
 bool User::MergeIntoHubs() const {
     constexpr std::string_view gulpaName = "Gulpa's progress in the cloud", tankoName = "Tanko's progress in the cloud";
-    if (playerData) RepairAsRead(*playerData, gulpaName);
-    if (tankoData) RepairAsRead(*tankoData, tankoName);
+    if (playerData) RepairAsRead(*playerData, gulpaName, gulpaLostValues);
+    if (tankoData) RepairAsRead(*tankoData, tankoName, tankoLostValues);
     const bool takesGulpa = playerData && IsNewerCopy(*playerData, *Gulpa::GameData::playerData, gulpaName);
     if (takesGulpa) Gulpa::GameData::UsePlayerData(playerData);
     const bool takesTanko = tankoData && IsNewerCopy(*tankoData, *SharedState::tankoData, tankoName);

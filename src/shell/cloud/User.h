@@ -11,8 +11,10 @@ struct User {
     std::string nation;
     std::shared_ptr<Gulpa::PlayerData> playerData;
     std::shared_ptr<TankoData> tankoData;
+    /// Whether reading left a value out of each game's part. Not stored.
+    bool gulpaLostValues = false, tankoLostValues = false;
 
-    /// Marks each game's part that reading left one of these values out of, as if its progress had been repaired.
+    /// Notes each game's part that reading left one of these values out of.
     void MarkLeftOut(const std::vector<std::string>& leftOut);
     /// Repairs each game's progress and hands it to its hub, where it is newer than what the hub holds. Says whether
     /// either took it.
