@@ -17,7 +17,7 @@ std::string DateText(Ticks stamp) {
 }
 
 std::string Described(std::string_view name, const SaveCopy& copy) {
-    std::string text = std::string(name) + " is dated " + DateText(copy.stamp);
+    std::string text = std::string(name) + (copy.stamp == 0 ? " bears no date" : " is dated " + DateText(copy.stamp));
     if (IsFarAhead(copy.stamp)) text += ", more than a day ahead of this device's clock";
     if (copy.wasRepaired) text += ", and had to be repaired as it was read";
     if (copy.lostValues) text += ", and lost a value as it was read";

@@ -32,6 +32,8 @@ Date DateOf(Ticks moment);
 
 /// The nearest moment within the years 1 to 9999, so that differences of stored moments cannot overflow.
 Ticks Clamp(Ticks moment);
+/// Whether the moment lies within those years, or is 0.
+inline bool IsWithinYears(Ticks moment) { return Clamp(moment) == moment; }
 
 /// The stamp for a save that follows `previous`: now, unless the clock has been moved back since.
 Ticks StampAfter(Ticks previous);

@@ -156,6 +156,24 @@ TEST(RecordsTest, ALenientReadingLeavesOutOnlyTheValuesOfTheWrongKind) {
     EXPECT_THROW(FromCloud<TankoData>(R"({"playerData":{"shells":"lots"}})"), RecordError);
 }
 
+TEST(RecordsTest, AStampOutOfTheCalendarIsLeftOutAsAValueOfTheWrongKind) {
+    const Ticks last = Clock::Clamp(std::numeric_limits<Ticks>::max());
+    const auto stamped = [](Ticks stamp) { return R"({"lastModified":)" + std::to_string(stamp) + "}"; };
+    for (const Ticks stamp : {Ticks{-5}, last + 1, Ticks{8'000'000'000'000'000'000}}) {
+        SCOPED_TRACE(stamp);
+        Leniency gulpaLeniency, tankoLeniency;
+        EXPECT_EQ(Deserialize<Gulpa::PlayerData>(stamped(stamp), Form::Plain, &gulpaLeniency)->lastModified, 0);
+        EXPECT_EQ(Deserialize<TankoData>(stamped(stamp), Form::Plain, &tankoLeniency)->lastModified, 0);
+        EXPECT_THAT(gulpaLeniency.leftOut, ElementsAre("lastModified: expected a date within the years 1 to 9999"));
+        EXPECT_EQ(tankoLeniency.leftOut, gulpaLeniency.leftOut);
+        EXPECT_THROW(FromCloud<Gulpa::PlayerData>(stamped(stamp)), RecordError);
+    }
+    for (const Ticks stamp : {Ticks{0}, Ticks{9}, last}) {
+        EXPECT_EQ(FromCloud<Gulpa::PlayerData>(stamped(stamp)).lastModified, stamp);
+        EXPECT_EQ(FromCloud<TankoData>(stamped(stamp)).lastModified, stamp);
+    }
+}
+
 TEST(RecordsTest, ARepairSaysWhetherProgressWasOutOfItsRange) {
     const auto tankoRepairs = [](const char* json) { return FromCloud<TankoData>(json).Repair(); };
     const auto gulpaRepairs = [](const char* json) { return FromCloud<Gulpa::PlayerData>(json).Repair(); };

@@ -315,6 +315,50 @@ TEST_F(SaveCopiesTest, ACopyThatLostAValueWinsOverAWholeOneWithLessProgress) {
     ExpectBothCopiesToHold(20, 20);
 }
 
+/// A stamp out of the calendar says nothing of when its copy was saved: more progress decides, and the next save
+/// stamps it anew.
+TEST_F(SaveCopiesTest, AStampOutOfTheCalendarCostsNoProgress) {
+    Gulpa::GameData::GoToLevel(14);
+    SaveBoth(14);
+    session().Script("net off");
+    Gulpa::GameData::GoToLevel(15);
+    Tanko::GameData::playerData->unlockedPets = 3;
+    SaveBoth(15);
+    Kill();
+    const auto saved = data.path() / "saved";
+    std::filesystem::create_directory(saved);
+    for (const char* file : {"cloud.sqlite", "TankoData.gdn", "PlayerData.gdn"}) {
+        std::filesystem::copy(data.path() / file, saved / file);
+    }
+    const auto stampOf = [](const char* file) {
+        return platform::Json::parse(platform::Files::Read(file))["lastModified"].get<platform::Ticks>();
+    };
+
+    constexpr platform::Ticks beyond = 4'000'000'000'000'000'000;  // In the year 12676.
+    for (const platform::Ticks stamp : {platform::Ticks{-5}, beyond}) {
+        SCOPED_TRACE(stamp);
+        for (const auto& entry : std::filesystem::directory_iterator(saved)) {
+            std::filesystem::copy(entry, data.path() / entry.path().filename(),
+                                  std::filesystem::copy_options::overwrite_existing);
+        }
+        for (const char* file : {"PlayerData.gdn", "TankoData.gdn"}) {
+            platform::Json save = platform::Json::parse(platform::Files::Read("/" + std::string(file)));
+            save["lastModified"] = stamp;
+            data.Write(file, save.dump());
+        }
+        LogWatch log;
+        StartToMenu();
+        EXPECT_EQ(Tanko::GameData::playerData->unlockedPets, 3);
+        EXPECT_EQ(LevelsOpenOnTheMap(), 15);
+        EXPECT_EQ(log.Count("is left out: lastModified: expected a date within the years 1 to 9999"), 2);
+        SaveBoth(15);
+        Kill();
+        for (const char* file : {"/PlayerData.gdn", "/TankoData.gdn"}) {
+            EXPECT_LE(stampOf(file), platform::Clock::Now() + platform::ticksPerHour) << file;
+        }
+    }
+}
+
 TEST_F(SaveCopiesTest, ACopyWhoseProgressHadToBeRepairedDoesNotWinByItsStamp) {
     Gulpa::GameData::GoToLevel(14);
     SaveBoth(14);

@@ -36,9 +36,10 @@ void PlayingProgressData::Describe(platform::Archive& archive) {
 }
 
 void PlayerData::Describe(platform::Archive& archive) {
-    PLATFORM_FIELDS(archive, dataVer, newGameMode, foodBank, abilityLv, abilityLearnProgress, lastModified);
-    // Otherwise an impossible time would stay ahead of every later save.
-    lastModified = platform::Clock::Clamp(lastModified);
+    PLATFORM_FIELDS(archive, dataVer, newGameMode, foodBank, abilityLv, abilityLearnProgress);
+    // A stamp out of the calendar is left out, as one of the wrong kind is: kept, it would stay ahead of every later
+    // save, or count as no save at all.
+    archive.Field("lastModified", lastModified, platform::Clock::IsWithinYears, "a date within the years 1 to 9999");
 }
 
 }  // namespace Gulpa

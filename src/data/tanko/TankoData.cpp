@@ -42,7 +42,8 @@ std::vector<std::int64_t> TankoData::TotalProgress() const {
 }
 
 void TankoData::Describe(platform::Archive& archive) {
-    PLATFORM_FIELDS(archive, playerData, pocketFishData, classicVerData, lastModified);
-    // Otherwise an impossible time would stay ahead of every later save.
-    lastModified = platform::Clock::Clamp(lastModified);
+    PLATFORM_FIELDS(archive, playerData, pocketFishData, classicVerData);
+    // A stamp out of the calendar is left out, as one of the wrong kind is: kept, it would stay ahead of every later
+    // save, or count as no save at all.
+    archive.Field("lastModified", lastModified, platform::Clock::IsWithinYears, "a date within the years 1 to 9999");
 }

@@ -79,12 +79,24 @@ public:
 
     template <class T>
     void Field(std::string_view name, T& value) {
+        Field(
+            name, value, [](const T&) { return true; }, "");
+    }
+
+    /// The same, for a value that must also `hold`: one read that does not is of the wrong kind, and `what` says what
+    /// was expected instead.
+    template <class T, class Holds>
+    void Field(std::string_view name, T& value, Holds holds, std::string_view what) {
+        const auto transfer = [&](T& into) {
+            Member(name).Transfer(into);
+            if (reading_) Expect(holds(into), what);
+        };
         if (leniency_) {
-            Leniently(name, value, [&](T& into) { Member(name).Transfer(into); });
+            Leniently(name, value, transfer);
             return;
         }
         try {
-            Member(name).Transfer(value);
+            transfer(value);
         } catch (const RecordError& error) {
             throw RecordError(std::string(name) + ": " + error.what());
         }
