@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "engine/core/MainThread.h"
 #include "platform/Clock.h"
@@ -246,6 +247,68 @@ TEST_F(PlatformTest, TheEmbeddedCloudInAReadOnlyFolderReadsWhatItHoldsAndRefuses
     }
 }
 
+/// Makes a SQLite file of the data folder with these statements.
+void MakeDatabase(const std::filesystem::path& path, const char* statements) {
+    sqlite3* opened = nullptr;
+    sqlite3_open(path.c_str(), &opened);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closing(opened, sqlite3_close);
+    ASSERT_EQ(sqlite3_exec(opened, statements, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(opened);
+}
+
+/// What SQLite would fail at every use, or use wrongly, is set aside, and the store works from then on: with what it
+/// held where only a journal's place was taken, and empty otherwise.
+TEST_F(PlatformTest, TheEmbeddedCloudSetsAsideATableOfAnotherLayoutALinkToNothingAndAJournalThatIsNoFile) {
+    const auto store = data.path() / "cloud.sqlite";
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+        const char* setAside;
+    } cases[] = {
+        {"another program's tables",
+         [&] {
+             std::filesystem::remove(store);
+             MakeDatabase(store, "CREATE TABLE users (id INTEGER); CREATE TABLE nodes (path TEXT, other TEXT)");
+         },
+         "cloud.sqlite.unreadable"},
+        {"nodes without a key, which a write would not replace",
+         [&] {
+             std::filesystem::remove(store);
+             MakeDatabase(store,
+                          "CREATE TABLE nodes (path TEXT, json TEXT NOT NULL);"
+                          "INSERT INTO nodes VALUES ('users/a', '{\"n\":0}')");
+         },
+         "cloud.sqlite.unreadable"},
+        {"a link to nothing",
+         [&] {
+             std::filesystem::remove(store);
+             std::filesystem::create_symlink(data.path() / "gone" / "cloud.sqlite", store);
+         },
+         "cloud.sqlite.unreadable"},
+        {"a folder in the journal's place",
+         [&] { std::filesystem::create_directory(data.path() / "cloud.sqlite-journal"); },
+         "cloud.sqlite-journal.unreadable"},
+    };
+    for (const auto& [name, damage, setAside] : cases) {
+        SCOPED_TRACE(name);
+        platform.reset();
+        for (const auto& entry : std::filesystem::directory_iterator(data.path())) std::filesystem::remove_all(entry);
+        Restart();
+        ASSERT_TRUE(Write("users/a", R"({"n":1})").ok());
+        platform.reset();
+        damage();
+        Restart();
+
+        const CloudAnswer signIn = AnswerTo([](auto done) { cloud().SignInAnonymously(done); });
+        EXPECT_EQ(signIn.text, "player-1");
+        const bool keepsWhatItHeld = std::string_view(setAside).find("journal") != std::string_view::npos;
+        EXPECT_EQ(Read("users/a"), keepsWhatItHeld ? R"({"n":1})" : "null");
+        EXPECT_TRUE(Write("users/a", R"({"n":2})").ok());
+        EXPECT_EQ(Read("users/a"), R"({"n":2})");
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(data.path() / setAside)));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(store)));
+    }
+}
+
 TEST_F(PlatformTest, ADataFolderThatCannotBeMadeHoldsNothingAndTakesNoWrites) {
     platform.reset();
     ReadOnlyFolder readOnly(data.path());
@@ -293,6 +356,19 @@ TEST_F(PlatformTest, AFileReadLenientlyLosesOnlyItsValuesOfTheWrongKindAndIsKept
     }
     EXPECT_EQ(Files::Read("/save.unreadable2"), R"({"level":4})");
     EXPECT_FALSE(Files::Exists("/save.unreadable5"));
+}
+
+TEST_F(PlatformTest, APipeInAFilesPlaceIsSetAsideNotWaitedFor) {
+    const auto pipe = data.path() / "save";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::vector<std::string> leftOut;
+    EXPECT_FALSE(LoadRecordLeniently<Saved>("/save", leftOut));
+    EXPECT_EQ(std::filesystem::status(data.path() / "save.unreadable").type(), std::filesystem::file_type::fifo);
+    EXPECT_FALSE(Files::Exists("/save"));
+
+    // Nor is a pipe among the texts kept aside a copy of one.
+    Files::KeepAside("/save", "[1]", "Unreadable");
+    EXPECT_EQ(Files::Read("/save.unreadable2"), "[1]");
 }
 
 TEST_F(PlatformTest, ATextIsKeptAsideOnceWhateverItsSizeAndOnlyTheFirstFewTexts) {

@@ -1,3 +1,6 @@
+#include <sqlite3.h>
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/Canvas.h"
@@ -167,6 +170,57 @@ TEST_F(StartUpTest, AReadOnlyDataFolderOrAStoreThatIsAFolderStartsWithTheProgres
         EXPECT_EQ(session().ShowsText("Not saved"), readOnly);
         Kill();
         EXPECT_EQ(std::filesystem::is_directory(data.path() / "cloud.sqlite.unreadable"), !readOnly);
+    }
+}
+
+/// A store that is none of this app's, or a journal or a save file that is no file, is set aside: the start leads on
+/// with the progress that the rest holds, and the store keeps the saves from then on.
+TEST_F(StartUpTest, AStoreOrAJournalOrASaveFileThatIsNoneOfTheAppsDoesNotStopTheStart) {
+    StartToMenu();
+    Gulpa::GameData::GoToLevel(14);
+    SaveBoth(600);
+    Kill();
+    const auto saved = data.path() / "saved";
+    std::filesystem::create_directory(saved);
+    for (const char* file : {"cloud.sqlite", "TankoData.gdn", "PlayerData.gdn"}) {
+        std::filesystem::copy(data.path() / file, saved / file);
+    }
+    const auto store = data.path() / "cloud.sqlite";
+    const auto anotherPrograms = [&] {
+        std::filesystem::remove(store);
+        sqlite3* opened = nullptr;
+        sqlite3_open(store.c_str(), &opened);
+        sqlite3_exec(opened, "CREATE TABLE nodes (path TEXT, other TEXT)", nullptr, nullptr, nullptr);
+        sqlite3_close(opened);
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"another program's store", anotherPrograms},
+        {"a folder in the journal's place",
+         [&] { std::filesystem::create_directory(data.path() / "cloud.sqlite-journal"); }},
+        {"a pipe in the save file's place",
+         [&] {
+             std::filesystem::remove(data.path() / "PlayerData.gdn"),
+                 mkfifo((data.path() / "PlayerData.gdn").c_str(), 0600);
+         }},
+    };
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
+        for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
+            if (entry.path() != saved) std::filesystem::remove_all(entry);
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(saved)) {
+            std::filesystem::copy(entry, data.path() / entry.path().filename());
+        }
+        damage();
+        ASSERT_TRUE(Start().RunUntil(InAMenu, 1)) << engine::Scenes::current();
+        EXPECT_EQ(Progress(), Both(600));
+        EXPECT_EQ(Gulpa::GameData::playerData->newGameMode->unlockedLevel, 14);
+        SaveBoth(601);
+        Kill();
+        DeleteLocalSaves();  // The store alone now holds it.
+        StartToMenu();
+        EXPECT_EQ(Progress(), Both(601));
+        Kill();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -88,6 +89,11 @@ void TreeStore::Open() {
     if (kind != std::filesystem::file_type::regular && kind != std::filesystem::file_type::not_found) {
         throw DamagedStore("it is not a file");
     }
+    // Such a link could be neither created nor opened.
+    if (kind == std::filesystem::file_type::not_found && std::filesystem::is_symlink(path, error)) {
+        throw DamagedStore("it is a link to nothing");
+    }
+    SetAsideWhatCannotBeAJournal();
     // SQLite would create the file for everyone to read, and gives its journals the file's mode.
     if (!Files::MakePrivate(file)) throw UnwritableStore("it cannot be created");
     sqlite3* opened = nullptr;
@@ -103,6 +109,19 @@ void TreeStore::Open() {
     // A play test needs to survive a kill, but not a power cut.
     if (IsSimulated()) Query("PRAGMA synchronous = OFF");
     CreateTables();
+}
+
+void TreeStore::SetAsideWhatCannotBeAJournal() {
+    // SQLite keeps these beside the store. A file is left be, as it may hold a change to roll back.
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const std::string name = std::string(file) + suffix;
+        std::error_code error;
+        const auto kind = std::filesystem::symlink_status(Files::Path(name), error).type();
+        if (kind == std::filesystem::file_type::regular || kind == std::filesystem::file_type::not_found) continue;
+        if (!Files::SetAside(name, "it is not a file, as the store's journal must be")) {
+            throw UnwritableStore("its journal cannot be set aside");
+        }
+    }
 }
 
 void TreeStore::OpenCopy() {
@@ -126,8 +145,20 @@ void TreeStore::OpenInMemory() {
 }
 
 void TreeStore::CreateTables() {
-    Query("CREATE TABLE IF NOT EXISTS users (id INTEGER PRIMARY KEY, signedIn INTEGER NOT NULL)");
-    Query("CREATE TABLE IF NOT EXISTS nodes (path TEXT PRIMARY KEY, json TEXT NOT NULL)");
+    constexpr std::array<std::pair<const char*, const char*>, 2> tables{{
+        {"users", "CREATE TABLE users (id INTEGER PRIMARY KEY, signedIn INTEGER NOT NULL)"},
+        {"nodes", "CREATE TABLE nodes (path TEXT PRIMARY KEY, json TEXT NOT NULL)"},
+    }};
+    for (const auto& [name, layout] : tables) {
+        // SQLite keeps the statement that made a table. One made otherwise, as by another program, would fail every
+        // use, or take a write without replacing the row that is read.
+        const auto stored = Query("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", {name});
+        if (!stored) {
+            Query(layout);
+        } else if (*stored != layout) {
+            throw DamagedStore(std::string("its table ") + name + " is not laid out as this store's");
+        }
+    }
 }
 
 std::string TreeStore::SignedInUser() { return Query("SELECT 'player-' || id FROM users WHERE signedIn").value_or(""); }

@@ -15,8 +15,8 @@ class TreeStore {
 public:
     static constexpr const char* file = "/cloud.sqlite";
 
-    /// A damaged file is set aside, and an empty one takes its place. When the file cannot be changed, a copy of what
-    /// it holds is used instead, which can be signed in to but not written.
+    /// A damaged file, or one whose tables are laid out otherwise, is set aside, and an empty one takes its place. When
+    /// the file cannot be changed, a copy of what it holds is used instead, which can be signed in to but not written.
     TreeStore();
 
     /// Empty when nobody is signed in.
@@ -30,6 +30,8 @@ public:
 
 private:
     void Open();
+    /// Throws UnwritableStore where one cannot be set aside.
+    void SetAsideWhatCannotBeAJournal();
     void OpenCopy();
     void OpenInMemory();
     void CreateTables();

@@ -90,7 +90,23 @@ bool Exists(std::string_view name) { return access(Path(name).c_str(), F_OK) == 
 
 std::string Read(std::string_view name) { return ReadPath(Path(name)); }
 
-std::string ReadPath(const std::string& path) { return Descriptor(path, O_RDONLY).ReadAll(); }
+namespace {
+
+/// Opened to be read without a wait, which only a pipe or a device would make.
+constexpr int toRead = O_RDONLY | O_NONBLOCK;
+
+/// Anything but a file in its place, such as a pipe that nothing writes to, would hold the reading up or give no text.
+void ExpectFile(const Descriptor& opened) {
+    if (!S_ISREG(opened.Status().st_mode)) throw std::runtime_error("it is not a file");
+}
+
+}  // namespace
+
+std::string ReadPath(const std::string& path) {
+    const Descriptor file(path, toRead);
+    ExpectFile(file);
+    return file.ReadAll();
+}
 
 void ReadOrSetAside(std::string_view name, const std::function<void(const std::string&)>& use) {
     if (!Exists(name)) return;
@@ -137,9 +153,10 @@ std::string AsideName(std::string_view name) {
 /// Another file that cannot be read is no copy of the text.
 bool Holds(const std::string& path, std::string_view text) {
     try {
-        const Descriptor file(path, O_RDONLY);
+        const Descriptor file(path, toRead);
+        ExpectFile(file);
         return static_cast<std::size_t>(file.Status().st_size) == text.size() && file.Holds(text);
-    } catch (const std::system_error&) {
+    } catch (const std::runtime_error&) {
         return false;
     }
 }
