@@ -257,7 +257,7 @@ void MakeDatabase(const std::filesystem::path& path, const char* statements) {
 
 /// What SQLite would fail at every use, or use wrongly, is set aside, and the store works from then on: with what it
 /// held where only a journal's place was taken, and empty otherwise.
-TEST_F(PlatformTest, TheEmbeddedCloudSetsAsideATableOfAnotherLayoutALinkToNothingAndAJournalThatIsNoFile) {
+TEST_F(PlatformTest, TheEmbeddedCloudSetsAsideTablesOfAnotherLayoutALinkToNothingAndAJournalThatIsNoFile) {
     const auto store = data.path() / "cloud.sqlite";
     const struct {
         const char* name;
@@ -287,6 +287,16 @@ TEST_F(PlatformTest, TheEmbeddedCloudSetsAsideATableOfAnotherLayoutALinkToNothin
         {"a folder in the journal's place",
          [&] { std::filesystem::create_directory(data.path() / "cloud.sqlite-journal"); },
          "cloud.sqlite-journal.unreadable"},
+        // Not set aside: this store's own tables, though made by a statement worded otherwise.
+        {"this store's tables, worded otherwise",
+         [&] {
+             std::filesystem::remove(store);
+             MakeDatabase(store,
+                          "create table users(id integer primary key, signedIn integer not null);"
+                          "create table nodes ( path text primary key , json text not null );"
+                          "insert into nodes values ('users/a', '{\"n\":1}')");
+         },
+         nullptr},
     };
     for (const auto& [name, damage, setAside] : cases) {
         SCOPED_TRACE(name);
@@ -300,11 +310,15 @@ TEST_F(PlatformTest, TheEmbeddedCloudSetsAsideATableOfAnotherLayoutALinkToNothin
 
         const CloudAnswer signIn = AnswerTo([](auto done) { cloud().SignInAnonymously(done); });
         EXPECT_EQ(signIn.text, "player-1");
-        const bool keepsWhatItHeld = std::string_view(setAside).find("journal") != std::string_view::npos;
+        const bool keepsWhatItHeld = !setAside || std::string_view(setAside).find("journal") != std::string_view::npos;
         EXPECT_EQ(Read("users/a"), keepsWhatItHeld ? R"({"n":1})" : "null");
         EXPECT_TRUE(Write("users/a", R"({"n":2})").ok());
         EXPECT_EQ(Read("users/a"), R"({"n":2})");
-        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(data.path() / setAside)));
+        if (setAside) {
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(data.path() / setAside)));
+        }
+        EXPECT_FALSE(Files::Exists("/cloud.sqlite.unreadable2") ||
+                     (!setAside && Files::Exists("/cloud.sqlite.unreadable")));
         EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(store)));
     }
 }

@@ -145,17 +145,23 @@ void TreeStore::OpenInMemory() {
 }
 
 void TreeStore::CreateTables() {
-    constexpr std::array<std::pair<const char*, const char*>, 2> tables{{
-        {"users", "CREATE TABLE users (id INTEGER PRIMARY KEY, signedIn INTEGER NOT NULL)"},
-        {"nodes", "CREATE TABLE nodes (path TEXT PRIMARY KEY, json TEXT NOT NULL)"},
+    struct Table {
+        const char *name, *columns, *layout;
+    };
+    // The columns by name, each with 1 where it is the key.
+    constexpr std::array<Table, 2> tables{{
+        {"users", "id 1, signedIn 0", "CREATE TABLE users (id INTEGER PRIMARY KEY, signedIn INTEGER NOT NULL)"},
+        {"nodes", "path 1, json 0", "CREATE TABLE nodes (path TEXT PRIMARY KEY, json TEXT NOT NULL)"},
     }};
-    for (const auto& [name, layout] : tables) {
-        // SQLite keeps the statement that made a table. One made otherwise, as by another program, would fail every
-        // use, or take a write without replacing the row that is read.
-        const auto stored = Query("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", {name});
-        if (!stored) {
+    for (const auto& [name, columns, layout] : tables) {
+        // A table made otherwise, as by another program, would fail every use, or take a write without replacing the
+        // row that is read.
+        const auto found =
+            Query("SELECT group_concat(name || ' ' || pk, ', ') FROM (SELECT * FROM pragma_table_info(?) ORDER BY cid)",
+                  {name});
+        if (!found || found->empty()) {
             Query(layout);
-        } else if (*stored != layout) {
+        } else if (*found != columns) {
             throw DamagedStore(std::string("its table ") + name + " is not laid out as this store's");
         }
     }
