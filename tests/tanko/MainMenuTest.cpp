@@ -67,8 +67,10 @@ TEST_F(MainMenuTest, TheModeButtonsNameTheNextLevelAndAFinishedModeStartsOver) {
 }
 
 TEST_F(MainMenuTest, TheFishSwimClearOfTheButtonsOrBehindOneWhole) {
+    // The corner buttons too, "Play Gulpa" among them as it shows once both games are open.
     const std::vector<std::string> buttons{"FreeShellsButton", "AdventureButton", "RandomButton",
-                                           "CollectButton",    "PocketButton",    "HallOfFameButton"};
+                                           "CollectButton",    "PocketButton",    "HallOfFameButton",
+                                           "QuitButton",       "OptionButton",    "ToGulpaButton"};
     for (const Vec2& window : {Vec2(1600, 720), Vec2(2560, 1080), Vec2(1920, 1080), Vec2(1280, 720)}) {
         SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
         Kill();
@@ -76,6 +78,7 @@ TEST_F(MainMenuTest, TheFishSwimClearOfTheButtonsOrBehindOneWhole) {
         Start();
         ASSERT_TRUE(session().RunUntil([&] { return engine::Scenes::current() != options.firstScene; }));
         OpenMenu();
+        Named("ToGulpaButton").SetActive(true);
         int faults = 0;
         for (int frame = 0; frame < 60 * 60 && faults < 3; frame += 5) {
             session().Frames(5);
