@@ -12,6 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Layout.h"
 #include "engine/window/Window.h"
+#include "platform/files/Files.h"
 #include "playtest/Dump.h"
 #include "playtest/Script.h"
 #include "playtest/Sight.h"
@@ -82,7 +83,10 @@ void Session::CheckLog() {
 void Session::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         ++frame_;
+        // Saves asked for between frames count as asked before the next.
+        if (waitsForWrites_) platform::Files::Settle();
         app_->RunFrame();
+        if (waitsForWrites_) platform::Files::Settle();
         CheckLog();
     }
 }

@@ -43,6 +43,9 @@ public:
     long frame() const { return frame_; }
 
     void Frames(int count);
+    /// Whether each frame waits for the files asked to be written before and in it, as it does unless told otherwise:
+    /// so that a save's outcome comes in the next frame however fast the disk is, and a run repeats.
+    void WaitForWrites(bool wait) { waitsForWrites_ = wait; }
     /// Real seconds, whatever the time scale.
     void Run(float seconds);
     /// False when the time runs out first.
@@ -106,6 +109,7 @@ private:
     std::unique_ptr<Display> display_;
     std::vector<Vec2> fingers_;
     long frame_ = 0;
+    bool waitsForWrites_ = true;
 };
 
 }  // namespace playtest

@@ -63,6 +63,7 @@ Platform::Platform(const Options& options) {
 
 Platform::~Platform() {
     Settings::Flush();
+    Files::StopWriting();
     Http::CancelBackground();
     currentCloud.reset();
     engine::MainThread::Clear();  // Their last answers have nobody left to hear them.

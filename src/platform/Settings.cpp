@@ -18,6 +18,8 @@ constexpr const char* file = "/settings.json";
 Json values = Json::object();
 /// Whether the file lacks a change.
 bool unwritten = false;
+/// Counts the changes, so that a write that lands knows whether a later one is still unwritten.
+int changes = 0;
 
 const Json& Find(std::string_view key) {
     static const Json absent;
@@ -25,13 +27,20 @@ const Json& Find(std::string_view key) {
     return found == values.end() ? absent : *found;
 }
 
-void Save() { unwritten = !Files::Write(file, ToText(values, true)); }
+/// The changes count as unwritten until the file is known to hold them, so that a flush writes them again.
+void Save() {
+    unwritten = true;
+    Files::WriteLater(file, ToText(values, true), [made = changes](bool written) {
+        if (!written || made == changes) unwritten = !written;
+    });
+}
 
 enum class Write { Now, Held };
 
 void Set(std::string_view key, Json value, Write write = Write::Now) {
     if (Find(key) == value && Find(key).is_number_float() == value.is_number_float()) return;
     values[std::string(key)] = std::move(value);
+    ++changes;
     unwritten = true;
     if (write == Write::Now) Save();
 }
@@ -41,7 +50,9 @@ void Set(std::string_view key, Json value, Write write = Write::Now) {
 bool HasKey(std::string_view key) { return !Find(key).is_null(); }
 
 void DeleteKey(std::string_view key) {
-    if (values.erase(std::string(key)) > 0) Save();
+    if (values.erase(std::string(key)) == 0) return;
+    ++changes;
+    Save();
 }
 
 int GetInt(std::string_view key, int absent) {

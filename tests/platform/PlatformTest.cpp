@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <fstream>
+
 #include "engine/core/MainThread.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
@@ -66,12 +68,15 @@ TEST_F(PlatformTest, AHeldSettingWaitsForAFlushAWrittenChangeOrTheClose) {
     Settings::SetInt("count", 2);
     EXPECT_THAT(onDisk(), testing::HasSubstr("0.5"));
     Settings::HoldFloat("volume", 0.75F);
+    engine::MainThread::RunPosted();  // The earlier write lands, without the held change.
     Restart();
     EXPECT_EQ(Settings::GetFloat("volume"), 0.75F);
 
     {
         const RefusedWrites full(data.path(), "settings.json");
         Settings::SetInt("count", 3);
+        Files::Settle();
+        engine::MainThread::RunPosted();
     }
     Settings::Flush();
     EXPECT_THAT(onDisk(), testing::HasSubstr("\"count\": 3")) << "a failed write is made good by the next flush";
@@ -94,6 +99,36 @@ TEST_F(PlatformTest, AFailedWriteLeavesTheOldFile) {
     std::filesystem::create_symlink("/dev/full", data.path() / "save.new");
     EXPECT_FALSE(Files::Write("/save", "new"));
     EXPECT_EQ(Files::Read("/save"), "old");
+}
+
+TEST_F(PlatformTest, AWriteLaterLeavesTheCallerAtOnceKeepsItsOrderAndIsHeardThroughTheQueue) {
+    // A pipe in the draft's place holds the writer until it is read, and then fails its flush.
+    const std::filesystem::path draft = data.path() / "save.new";
+    ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0);
+    std::string heard;
+    const auto hear = [&](char name) { return [&, name](bool written) { heard += written ? name : '-'; }; };
+    Files::WriteLater("/save", "first", hear('1'));
+    EXPECT_TRUE(Files::Write("/other", "beside")) << "waits for its own file's writes only";
+    std::ifstream pipe(draft);  // Opens once the writer does.
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(pipe), {}), "first");
+    for (const char name : {'2', '3'}) Files::WriteLater("/save", std::string(1, name), hear(name));
+    Files::Settle();
+    EXPECT_EQ(heard, "");
+    engine::MainThread::RunPosted();
+    EXPECT_EQ(heard, "-23");
+    EXPECT_EQ(Files::Read("/save"), "3");
+    Files::WriteLater("/gone", "soon");
+    Files::Delete("/gone");
+    EXPECT_FALSE(Files::Exists("/gone"));
+
+    // Closing the platform waits for every write asked for, and the last of each file wins.
+    for (int number = 1; number <= 50; ++number) {
+        Files::WriteLater("/save", std::to_string(number));
+        Files::WriteLater("/other", std::to_string(-number));
+    }
+    Restart();
+    EXPECT_EQ(Files::Read("/save"), "50");
+    EXPECT_EQ(Files::Read("/other"), "-50");
 }
 
 TEST_F(PlatformTest, OnlyWebLinksAreOpened) {

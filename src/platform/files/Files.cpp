@@ -5,11 +5,18 @@
 #include <unistd.h>
 
 #include <array>
+#include <condition_variable>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "platform/Worker.h"
 
 namespace platform::Files {
 namespace {
@@ -72,6 +79,70 @@ private:
     int fd_;
 };
 
+/// Writes a draft beside the file, flushes it, puts it in the file's place and flushes the folder. Returns the failure.
+std::optional<std::string> WriteAt(const std::string& folder, const std::string& path, std::string_view text) {
+    const std::string draft = path + ".new";
+    try {
+        const Descriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        file.WriteAll(text);
+        file.Sync();
+        Check(rename(draft.c_str(), path.c_str()));
+        Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
+        return std::nullopt;
+    } catch (const std::system_error& error) {
+        unlink(draft.c_str());
+        return "Cannot write " + path + ": " + error.what();
+    }
+}
+
+/// A write that has not begun. A newer one of the same file takes its place and adds its listener.
+struct Draft {
+    std::string folder, path, text;
+    std::vector<std::function<void(bool)>> done;
+};
+
+/// The thread that writes, from the first write until the platform closes, and what it has left to write.
+struct Writer {
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::map<std::string, Draft, std::less<>> waiting;   ///< By path.
+    std::map<std::string, int, std::less<>> unfinished;  ///< Writes asked for and not yet made, by path.
+    std::unique_ptr<Worker> thread;
+};
+
+Writer& writer() {
+    static Writer instance;
+    return instance;
+}
+
+void WriteWaiting(const std::string& path) {
+    Writer& writer = Files::writer();
+    Draft draft;
+    {
+        const std::scoped_lock lock(writer.mutex);
+        draft = std::move(writer.waiting.extract(path).mapped());
+    }
+    auto failure = WriteAt(draft.folder, draft.path, draft.text);
+    engine::MainThread::Post([done = std::move(draft.done), failure = std::move(failure)] {
+        if (failure) engine::Log::Warning(*failure);
+        for (const auto& listener : done) {
+            if (listener) listener(!failure);
+        }
+    });
+    {
+        const std::scoped_lock lock(writer.mutex);
+        if (--writer.unfinished[path] == 0) writer.unfinished.erase(path);
+    }
+    writer.finished.notify_all();
+}
+
+/// Waits for the writes of that file that were asked for before.
+void Await(const std::string& path) {
+    Writer& writer = Files::writer();
+    std::unique_lock lock(writer.mutex);
+    writer.finished.wait(lock, [&] { return !writer.unfinished.contains(path); });
+}
+
 }  // namespace
 
 void SetFolder(const std::string& folder) {
@@ -86,9 +157,17 @@ std::string Path(std::string_view name) {
     return dataFolder + std::string(name);
 }
 
-bool Exists(std::string_view name) { return access(Path(name).c_str(), F_OK) == 0; }
+bool Exists(std::string_view name) {
+    const std::string path = Path(name);
+    Await(path);
+    return access(path.c_str(), F_OK) == 0;
+}
 
-std::string Read(std::string_view name) { return ReadPath(Path(name)); }
+std::string Read(std::string_view name) {
+    const std::string path = Path(name);
+    Await(path);
+    return ReadPath(path);
+}
 
 namespace {
 
@@ -119,22 +198,47 @@ void ReadOrSetAside(std::string_view name, const std::function<void(const std::s
 
 bool Write(std::string_view name, std::string_view text) {
     const std::string path = Path(name);
-    const std::string draft = path + ".new";
-    try {
-        const Descriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC);
-        file.WriteAll(text);
-        file.Sync();
-        Check(rename(draft.c_str(), path.c_str()));
-        Descriptor(dataFolder, O_RDONLY | O_DIRECTORY).Sync();
-        return true;
-    } catch (const std::system_error& error) {
-        unlink(draft.c_str());
-        engine::Log::Warning("Cannot write " + path + ": " + error.what());
-        return false;
+    Await(path);
+    const auto failure = WriteAt(dataFolder, path, text);
+    if (failure) engine::Log::Warning(*failure);
+    return !failure;
+}
+
+void WriteLater(std::string_view name, std::string text, std::function<void(bool written)> done) {
+    Writer& writer = Files::writer();
+    const std::string path = Path(name);
+    const std::scoped_lock lock(writer.mutex);
+    const auto [draft, isNew] = writer.waiting.try_emplace(path, Draft{.folder = dataFolder, .path = path});
+    if (isNew) {
+        ++writer.unfinished[path];
+        if (!writer.thread) writer.thread = std::make_unique<Worker>();
+        writer.thread->Post([path] { WriteWaiting(path); });
+    }
+    draft->second.text = std::move(text);
+    draft->second.done.push_back(std::move(done));
+}
+
+void Settle() {
+    Writer& writer = Files::writer();
+    std::unique_lock lock(writer.mutex);
+    writer.finished.wait(lock, [&] { return writer.unfinished.empty(); });
+}
+
+void StopWriting() {
+    Settle();
+    // Taken out first, as its last job may still be on its way out of the lock.
+    std::unique_ptr<Worker> thread;
+    {
+        const std::scoped_lock lock(writer().mutex);
+        thread = std::move(writer().thread);
     }
 }
 
-void Delete(std::string_view name) { unlink(Path(name).c_str()); }
+void Delete(std::string_view name) {
+    const std::string path = Path(name);
+    Await(path);
+    unlink(path.c_str());
+}
 
 namespace {
 
@@ -164,6 +268,7 @@ bool Holds(const std::string& path, std::string_view text) {
 }  // namespace
 
 bool SetAside(std::string_view name, std::string_view reason) {
+    Await(Path(name));
     const std::string aside = AsideName(name);
     const bool moved = rename(Path(name).c_str(), Path(aside).c_str()) == 0;
     engine::Log::Warning("Cannot read " + Path(name) + ": " + std::string(reason) +

@@ -21,6 +21,16 @@ void ReadOrSetAside(std::string_view name, const std::function<void(const std::s
 
 /// Replaces the file in one step, so that a crash leaves the old or the new. A failure is logged.
 bool Write(std::string_view name, std::string_view text);
+/// The same on the writer's thread, so that the caller does not wait for the disk; `done` then hears through the
+/// main-thread queue whether the file was written. A file's writes are made in the order asked: one that has not begun
+/// when a newer one is asked for gives way to it, and both hear the newer one's outcome. The other functions here wait
+/// for the writes of their file that were asked for before them.
+void WriteLater(std::string_view name, std::string text, std::function<void(bool written)> done = {});
+/// Waits until every write asked for is made. Their outcomes are in the main-thread queue by then.
+void Settle();
+/// Settles, and ends the writer's thread; the next write starts another. The platform does this as it closes, so that
+/// quitting waits for the writes and leaves no thread behind.
+void StopWriting();
 void Delete(std::string_view name);
 /// Renames a damaged file, so that it counts as absent but is not lost, and logs why. Says whether it could.
 bool SetAside(std::string_view name, std::string_view reason);

@@ -41,4 +41,10 @@ bool SaveRecord(std::string_view file, const T& record) {
     return Files::Write(file, Serialize(record, Form::Typed));
 }
 
+/// The record as it is now, written on the writer's thread; `done` hears whether it was.
+template <StoredRecord T>
+void SaveRecordLater(std::string_view file, const T& record, std::function<void(bool written)> done) {
+    Files::WriteLater(file, Serialize(record, Form::Typed), std::move(done));
+}
+
 }  // namespace platform
