@@ -6,10 +6,11 @@ public:
     virtual bool isSignedIn() const = 0;
     /// Merges the player's record into both hubs and answers through Gulpa's load-result event.
     virtual void LoadFirebasePlayerData() = 0;
-    // These two answer through the managers' save events.
-    virtual void SaveFirebasePlayerData(bool isTanko) = 0;
-    virtual void SaveFirebasePocketFishData() = 0;
-    virtual void SaveFirebaseClassicVerData() = 0;
+    // These answer through the managers' save events, to the scene of that count (engine::Scenes::count()) only: the
+    // one that asked for the save.
+    virtual void SaveFirebasePlayerData(bool isTanko, int scene) = 0;
+    virtual void SaveFirebasePocketFishData(int scene) = 0;
+    virtual void SaveFirebaseClassicVerData(int scene) = 0;
 
 protected:
     ~CloudSaves() = default;

@@ -266,17 +266,21 @@ TEST_F(GulpaMenusTest, ASaveThatTheDataFolderRefusesIsShownUntilARetryIsWrittenO
     StartToMenu();
     foodBank() = 600;
     OpenAbilities(8);
-    ASSERT_TRUE(GameData::SavePlayerData());
+    bool written = false;
+    GameData::SavePlayerData([&](bool isWritten) { written = isWritten; });
+    session().Frames(1);
+    ASSERT_TRUE(written);
     {
         RefusedWrites full(data.path(), "PlayerData.gdn");
-        session().Press("UseFoodBank");
+        // The file's answer comes in the frame after the press.
+        session().Script("press UseFoodBank\nwait 0.05");
         EXPECT_TRUE(Shows("Not saved"));
         session().Script("press Retry\nwait 0.5");
         EXPECT_TRUE(Shows("Not saved"));
         EXPECT_FALSE(session().CanPress("UseFoodBank"));
         EXPECT_EQ(storedDash(), 1);
         full.Lift();
-        session().Press("Retry");
+        session().Script("press Retry\nwait 0.05");
         EXPECT_FALSE(Shows("Not saved"));
         EXPECT_EQ(storedDash(), 2);
     }

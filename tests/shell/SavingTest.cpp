@@ -9,6 +9,7 @@
 #include "platform/records/Archive.h"
 #include "shell/ShellTest.h"
 #include "shell/cloud/FBDatabaseController.h"
+#include "support/HeldWrite.h"
 #include "support/SampleSave.h"
 #include "support/UnreliableCloud.h"
 
@@ -33,14 +34,17 @@ private:
 };
 
 TEST_F(SavingTest, EverySaveReportsItsRealOutcomeOnce) {
+    // The results that come with the files, in the next frame, and those that come later.
     const auto saveAll = [&] {
         Tanko::GameData::SavePlayerData();
         Tanko::GameData::SavePocketFishData();
         Tanko::GameData::SaveClassicVerData();
         Gulpa::GameData::SavePlayerData();
-        const std::string atOnce = TakeResults();
+        EXPECT_EQ(TakeResults(), "") << "nothing is known before the files are written";
+        session().Frames(1);
+        const std::string withTheFiles = TakeResults();
         session().Run(11);
-        return atOnce + "|" + TakeResults();
+        return withTheFiles + "|" + TakeResults();
     };
     auto& cloud = UnreliableCloud::Install();
     EXPECT_EQ(saveAll(), "|TPG");
@@ -74,6 +78,23 @@ TEST_F(SavingTest, AResultDoesNotOutliveItsScene) {
     session().Run(11);
     cloud.ReleaseAnswers();
     EXPECT_EQ(TakeResults(), "");
+}
+
+TEST_F(SavingTest, AFileThatFailsOnceItsSceneIsGoneIsKeptForTheNextDialog) {
+    platform::cloud().SignOut();
+    session().WaitForWrites(false);
+    HeldWrite tanko(data.path(), "TankoData.gdn");
+    HeldWrite gulpa(data.path(), "PlayerData.gdn");
+    Tanko::GameData::SavePlayerData();
+    Gulpa::GameData::SavePlayerData();
+    session().LoadScene(std::string(engine::Scenes::current()));
+    EXPECT_NE(tanko.Release(), "");
+    EXPECT_NE(gulpa.Release(), "");
+    platform::Files::Settle();
+    session().Frames(1);
+    EXPECT_EQ(TakeResults(), "");
+    EXPECT_TRUE(Tanko::GameManager::lateSaveFailure.isDue());
+    EXPECT_TRUE(Gulpa::GameManager::lateSaveFailure.isDue());
 }
 
 TEST_F(SavingTest, TruncatedFilesAreKeptAsideAndRestoredFromTheCloud) {

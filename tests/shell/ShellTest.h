@@ -31,12 +31,12 @@ protected:
     static int& shells() { return Tanko::GameData::playerData->shells; }
     static int& foodBank() { return Gulpa::GameData::playerData->foodBank; }
 
-    /// Saves the number in both games and lets the cloud answer.
+    /// Saves the number in both games and lets the cloud answer, in the frame after the files are written.
     void SaveBoth(int number) {
         shells() = foodBank() = number;
         Tanko::GameData::SavePlayerData();
         Gulpa::GameData::SavePlayerData();
-        session().Frames(1);
+        session().Frames(2);
     }
 
     static std::pair<int, int> Both(int number) { return {number, number}; }

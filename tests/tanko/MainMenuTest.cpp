@@ -13,6 +13,7 @@
 #include "platform/files/Files.h"
 #include "playtest/FinishedSave.h"
 #include "shell/GameMergeManager.h"
+#include "support/HeldWrite.h"
 #include "support/RefusedWrites.h"
 #include "tanko/ScreenTest.h"
 #include "tanko/level/LevelFlow.h"
@@ -144,16 +145,39 @@ TEST_F(MainMenuTest, ASaveThatTheDataFolderRefusesIsShownAndATankStartsOnlyWhenT
     player().unlockedTank = 3;
     OpenMenu();
     RefusedWrites full(data.path(), "TankoData.gdn");
-    Script("wait 1\npress \"Free shells\"");
+    // The file's answer comes in the frame after the press.
+    Script("wait 1\npress \"Free shells\"\nwait 0.05");
     EXPECT_TRUE(Shows("Not saved"));
     full.Lift();
-    Script("press \"Try again\"");
+    Script("press \"Try again\"\nwait 0.05");
     EXPECT_FALSE(Shows("Not saved"));
     Script("press Close");
 
     RefusedWrites again(data.path(), "TankoData.gdn");
     Script("press AdventureButton\npress Tank2\npress Start\nwait 1");
     ContinuePastTheSaveError("Tanko_MainMenu_Original", "Tanko_Loading");
+}
+
+TEST_F(MainMenuTest, ATankStartsOnlyOnceItsSaveIsWrittenAndTheFramesGoOnWhileTheDiskHoldsIt) {
+    player().unlockedTank = 3;
+    OpenMenu();
+    const auto stored = [] {
+        return platform::Files::Exists("/TankoData.gdn") ? platform::Files::Read("/TankoData.gdn") : "";
+    };
+    const std::string before = stored();
+    session().WaitForWrites(false);
+    HeldWrite held(data.path(), "TankoData.gdn");
+    Script("press AdventureButton\npress Tank2\npress Start\nwait 1");
+    EXPECT_EQ(engine::Scenes::current(), "Tanko_MainMenu_Original");
+    EXPECT_FALSE(Shows("Not saved"));
+    EXPECT_THAT(held.Release(), testing::HasSubstr("\"currentTank\": 2")) << "the frames waited for the disk";
+    ASSERT_TRUE(session().RunUntil([&] { return Shows("Not saved"); }, 5));
+    EXPECT_EQ(stored(), before);
+
+    session().WaitForWrites(true);
+    Script("press \"Try again\"");
+    session().WaitForScene("Tanko_Loading", 1);
+    EXPECT_THAT(stored(), testing::HasSubstr("\"currentTank\": 2"));
 }
 
 TEST_F(MainMenuTest, NoticesShowOnlyOnlineAndOneOfAnUnknownTypeIsSkipped) {

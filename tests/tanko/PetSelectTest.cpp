@@ -172,12 +172,13 @@ TEST_F(PetSelectTest, ASaveThatTheDataFolderRefusesIsShownAndHoldsTheWayBackUnti
     Open(true);
     {
         RefusedWrites full(data.path(), "TankoData.gdn");
-        Script("until text \"ADD/REMOVE PETS\" 0\npress Slot4\npress Buy");
+        // The file's answer comes in the frame after the press.
+        Script("until text \"ADD/REMOVE PETS\" 0\npress Slot4\npress Buy\nwait 0.05");
         EXPECT_TRUE(Shows("Not saved"));
         Script("press \"Try again\"\nwait 0.5");
         EXPECT_TRUE(Shows("Not saved"));
         full.Lift();
-        Script("press \"Try again\"");
+        Script("press \"Try again\"\nwait 0.05");
         EXPECT_FALSE(Shows("Not saved"));
     }
     CloseHatching();

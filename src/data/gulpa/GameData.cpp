@@ -4,6 +4,7 @@
 #include "data/Repair.h"
 #include "data/gulpa/GameManager.h"
 #include "data/testing/TestingController.h"
+#include "engine/scene/Scenes.h"
 #include "platform/Device.h"
 #include "platform/records/RecordFile.h"
 
@@ -51,20 +52,27 @@ void GameData::ModifyPlayerDataChanges() {
     playerData->Repair();
 }
 
-bool GameData::SavePlayerData() {
+void GameData::SavePlayerData(std::function<void(bool)> written) {
     playerData->lastModified = platform::Clock::StampAfter(playerData->lastModified);
-    const bool written = SavePlayerData_Local();
-    if (written && IsSignedIn() && platform::Device::IsOnline()) {
-        FBDatabaseCtr->SaveFirebasePlayerData(false);
-    } else {
-        GameManager::SavePlayerDataResult(written && !IsSignedIn());
-    }
-    return written;
+    const int scene = engine::Scenes::count();
+    SavePlayerData_Local([written = std::move(written), scene](bool isWritten) {
+        if (written) written(isWritten);
+        if (isWritten && IsSignedIn() && platform::Device::IsOnline()) {
+            return FBDatabaseCtr->SaveFirebasePlayerData(false, scene);
+        }
+        const bool isSuccess = isWritten && !IsSignedIn();
+        // A failure that the scene which asked no longer hears waits for the next dialog.
+        if (scene == engine::Scenes::count()) {
+            GameManager::SavePlayerDataResult(isSuccess);
+        } else if (!isSuccess) {
+            GameManager::lateSaveFailure.Raise();
+        }
+    });
 }
 
-bool GameData::SavePlayerData_Local() {
+void GameData::SavePlayerData_Local(std::function<void(bool)> written) {
     NoteLocalDataIsAhead();
-    return platform::SaveRecord(localFilePath, *playerData);
+    platform::SaveRecordLater(localFilePath, *playerData, std::move(written));
 }
 
 void GameData::DeletePlayerData_Local() { platform::Files::Delete(localFilePath); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,10 +39,10 @@ public:
     /// Adopts the local file when it is newer than the live record.
     static void LoadPlayerData_Local();
     static void ModifyPlayerDataChanges();
-    /// Answers through GameManager::OnSavePlayerDataResult, at once when the cloud is not involved. Returns whether
-    /// the file in the data folder was written.
-    static bool SavePlayerData();
-    static bool SavePlayerData_Local();
+    /// Answers through GameManager::OnSavePlayerDataResult, in the scene that asked, once the file in the data folder
+    /// is written and, where the cloud is involved, once that answers. `written` hears first whether the file was.
+    static void SavePlayerData(std::function<void(bool written)> written = {});
+    static void SavePlayerData_Local(std::function<void(bool written)> written = {});
     static void DeletePlayerData_Local();
 
     static void ChangeGameplayMode(GameplayMode mode);

@@ -5,6 +5,7 @@
 #include "data/Repair.h"
 #include "data/SharedState.h"
 #include "data/tanko/GameManager.h"
+#include "engine/scene/Scenes.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
 #include "platform/records/RecordFile.h"
@@ -44,21 +45,26 @@ TankoData& LiveBundle() {
     return bundle;
 }
 
-bool StampAndSaveLocally() {
+void StampAndSaveLocally(GameData::Written written) {
     TankoData& bundle = LiveBundle();
     bundle.lastModified = platform::Clock::StampAfter(bundle.lastModified);
-    return GameData::SaveTankoData_Local();
+    GameData::SaveTankoData_Local(std::move(written));
 }
 
-/// Writes the file, and then either the cloud, whose answer comes later, or the result at once.
-bool SaveLocallyFirst(void (*report)(bool), void (*saveToCloud)()) {
-    const bool written = StampAndSaveLocally();
-    if (written && IsSignedIn() && platform::Device::IsOnline()) {
-        saveToCloud();
-    } else {
-        report(written && !IsSignedIn());
-    }
-    return written;
+/// Tells the scene that asked, if it is still there; a failure that it no longer hears waits for the next dialog.
+void Tell(int scene, void (*report)(bool), bool isSuccess) {
+    if (scene == engine::Scenes::count()) return report(isSuccess);
+    if (!isSuccess) GameManager::lateSaveFailure.Raise();
+}
+
+/// Writes the file, and then either the cloud, whose answer comes later, or the result.
+void SaveLocallyFirst(GameData::Written written, void (*report)(bool), void (*saveToCloud)(int scene)) {
+    const int scene = engine::Scenes::count();
+    StampAndSaveLocally([written = std::move(written), report, saveToCloud, scene](bool isWritten) {
+        if (written) written(isWritten);
+        if (isWritten && IsSignedIn() && platform::Device::IsOnline()) return saveToCloud(scene);
+        Tell(scene, report, isWritten && !IsSignedIn());
+    });
 }
 
 }  // namespace
@@ -104,21 +110,28 @@ void GameData::ModifyPlayerDataChanges() {
     UpdateArtSetChoice();
 }
 
-bool GameData::SavePlayerData() {
-    return SaveLocallyFirst(GameManager::SavePlayerDataResult, [] { FBDatabaseCtr->SaveFirebasePlayerData(true); });
+void GameData::SavePlayerData(Written written) {
+    SaveLocallyFirst(std::move(written), GameManager::SavePlayerDataResult,
+                     [](int scene) { FBDatabaseCtr->SaveFirebasePlayerData(true, scene); });
 }
 
-bool GameData::SavePocketFishData() {
-    return SaveLocallyFirst(GameManager::SavePocketFishDataResult, [] { FBDatabaseCtr->SaveFirebasePocketFishData(); });
+void GameData::SavePocketFishData(Written written) {
+    SaveLocallyFirst(std::move(written), GameManager::SavePocketFishDataResult,
+                     [](int scene) { FBDatabaseCtr->SaveFirebasePocketFishData(scene); });
 }
 
-bool GameData::SaveClassicVerData() {
-    const bool written = StampAndSaveLocally();
-    if (IsSignedIn()) FBDatabaseCtr->SaveFirebaseClassicVerData();
-    return written;
+void GameData::SaveClassicVerData(Written written) {
+    const int scene = engine::Scenes::count();
+    StampAndSaveLocally([written = std::move(written), scene](bool isWritten) {
+        if (written) written(isWritten);
+        if (!isWritten && scene != engine::Scenes::count()) GameManager::lateSaveFailure.Raise();
+        if (IsSignedIn()) FBDatabaseCtr->SaveFirebaseClassicVerData(scene);
+    });
 }
 
-bool GameData::SaveTankoData_Local() { return platform::SaveRecord(localFilePath, LiveBundle()); }
+void GameData::SaveTankoData_Local(Written written) {
+    platform::SaveRecordLater(localFilePath, LiveBundle(), std::move(written));
+}
 
 void GameData::DeleteTankoData_Local() { platform::Files::Delete(localFilePath); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "data/CloudSaves.h"
 #include "data/tanko/LevelData.h"
@@ -55,12 +56,15 @@ public:
     static void LoadPlayerData();
     static void ModifyPlayerDataChanges();
 
-    // The first two answer through GameManager's save events, at once when the cloud is not involved. Each of the
-    // three returns whether the file in the data folder was written.
-    static bool SavePlayerData();
-    static bool SavePocketFishData();
-    static bool SaveClassicVerData();
-    static bool SaveTankoData_Local();
+    /// Hears whether the file in the data folder was written.
+    using Written = std::function<void(bool written)>;
+    // The first two answer through GameManager's save events, in the scene that asked, once the file in the data
+    // folder is written and, where the cloud is involved, once that answers. `written` hears first whether the file
+    // was.
+    static void SavePlayerData(Written written = {});
+    static void SavePocketFishData(Written written = {});
+    static void SaveClassicVerData(Written written = {});
+    static void SaveTankoData_Local(Written written = {});
     static void DeleteTankoData_Local();
 
     static void SetChangeAssetValue(int value);

@@ -22,6 +22,7 @@ constexpr int framesToRead = 6;
 
 struct {
     std::string current;
+    int count = 0;
     std::shared_ptr<SceneLoad> pending;
     int framesRead = 0;
     /// Scenes whose files have been read ahead, or are being read.
@@ -41,6 +42,7 @@ void Change(const std::string& name) {
     Loader::Scene scene = Loader::BuildScene(name);
     Lifecycle::ReplaceScene(std::move(scene.root));
     scenes.current = name;
+    ++scenes.count;
     PhysicsWorld::SetLayerTable(scene.layers.meets);
     Palette::SetCurrent(scene.palette);
     if (!Camera::main()) Lifecycle::AppendChild(Scenes::root(), Lifecycle::MakeObject("Main Camera")).Add<Camera>();
@@ -95,6 +97,7 @@ void Scenes::FinishReadingAhead() {
 
 bool Scenes::Exists(std::string_view name) { return Loader::HasScene(name); }
 const std::string& Scenes::current() { return scenes.current; }
+int Scenes::count() { return scenes.count; }
 bool Scenes::IsChanging() { return scenes.pending != nullptr; }
 
 Event<const std::string&>& Scenes::loaded() {

@@ -33,6 +33,8 @@ void ReadAhead(std::string_view name);
 void FinishReadingAhead();
 bool Exists(std::string_view name);
 const std::string& current();
+/// How many scenes have been made so far; a change of scene adds one, also to the same scene again.
+int count();
 /// Whether a change of scene has been asked for and not yet made.
 bool IsChanging();
 /// Raised after a new scene's creations, with its name.

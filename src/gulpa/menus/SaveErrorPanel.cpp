@@ -11,7 +11,14 @@ void SaveErrorPanel::Describe(engine::Schema<SaveErrorPanel>& schema) {
 }
 
 // The cloud's answer is not awaited here: what is on the device counts, and the next save catches the cloud up.
-void SaveErrorPanel::Save() { object().SetActive(!GameData::SavePlayerData()); }
+void SaveErrorPanel::Save() {
+    ++writing_;
+    GameData::SavePlayerData([self = engine::Ref<SaveErrorPanel>(this)](bool written) {
+        if (!self) return;
+        --self->writing_;
+        self->object().SetActive(!written);
+    });
+}
 
 void SaveErrorPanel::ContinueWithoutSaving() {
     watch_.reset();

@@ -13,7 +13,8 @@ public:
 
     /// Saves the progress, and opens the dialog when it could not be written.
     void Save();
-    bool IsOpen() const { return object().activeSelf(); }
+    /// Also while a save's file is being written, as the dialog may open then.
+    bool IsOpen() const { return object().activeSelf() || writing_ > 0; }
 
     /// Opens the dialog for a late failure that is due, and for each one that comes while the screen keeps the
     /// subscription. A retry from there is then watched until the cloud takes it.
@@ -26,6 +27,7 @@ private:
     void ShowLateFailure();
 
     engine::Subscription watch_;
+    int writing_ = 0;
 };
 
 }  // namespace Gulpa

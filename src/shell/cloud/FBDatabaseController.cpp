@@ -231,7 +231,6 @@ void FBDatabaseController::writeNewUser() {
 }
 
 void FBDatabaseController::SceneLoaded(const std::string& scene) {
-    ++sceneCount_;
     // Its screens read the data after this, as they start.
     if (lateAnswer_ && !IsInPlay(scene)) ApplyLateAnswer();
 }

@@ -43,9 +43,9 @@ public:
     /// Answers to everything asked so far, but for saves, will be ignored.
     void ForgetRequests() { ++run_; }
 
-    void SaveFirebasePlayerData(bool isTanko) override;
-    void SaveFirebasePocketFishData() override;
-    void SaveFirebaseClassicVerData() override;
+    void SaveFirebasePlayerData(bool isTanko, int scene) override;
+    void SaveFirebasePocketFishData(int scene) override;
+    void SaveFirebaseClassicVerData(int scene) override;
     void SaveFirebasePlayerNation(const std::string& nation);
 
 protected:
@@ -69,9 +69,9 @@ private:
     void writeNewUser();
     void SceneLoaded(const std::string& scene);
 
-    void SaveGulpaPlayerData();
-    void SaveTankoData(std::function<void(bool)> report);
-    SaveListener ListenInThisScene(std::function<void(bool)> report, LateSaveFailure& late);
+    void SaveGulpaPlayerData(int scene);
+    void SaveTankoData(std::function<void(bool)> report, int scene);
+    SaveListener ListenInScene(int scene, std::function<void(bool)> report, LateSaveFailure& late);
     /// Tells the screen that waits, once; a failure that no screen waits for any more is kept due for the next dialog.
     void Tell(SaveWait& listener, bool isSuccess) const;
     engine::Routine GoOnWithoutAnswer(SaveListener listener);
@@ -86,7 +86,6 @@ private:
     bool isLoadAwaited_ = false;
     bool accountDropped_ = false;  ///< By the cloud, not by the player.
     int run_ = 0;
-    int sceneCount_ = 0;
     std::string userDatabaseRef;        ///< The player's node, from the first load or save until the sign-out.
     std::shared_ptr<User> lateAnswer_;  ///< An empty record where the player had none.
     std::vector<std::function<void(const Answer&)>> waitingForUser_;

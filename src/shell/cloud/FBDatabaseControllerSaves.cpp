@@ -5,6 +5,7 @@
 #include "data/tanko/GameManager.h"
 #include "data/testing/TestingController.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Scenes.h"
 #include "platform/Platform.h"
 #include "platform/cloud/Cloud.h"
 #include "platform/records/Archive.h"
@@ -27,14 +28,16 @@ void Report(const platform::CloudAnswer& answer, const std::function<void(bool)>
 
 }  // namespace
 
-void FBDatabaseController::SaveFirebasePlayerData(bool isTanko) {
-    isTanko ? SaveTankoData(Tanko::GameManager::SavePlayerDataResult) : SaveGulpaPlayerData();
+void FBDatabaseController::SaveFirebasePlayerData(bool isTanko, int scene) {
+    isTanko ? SaveTankoData(Tanko::GameManager::SavePlayerDataResult, scene) : SaveGulpaPlayerData(scene);
 }
 
-void FBDatabaseController::SaveFirebasePocketFishData() { SaveTankoData(Tanko::GameManager::SavePocketFishDataResult); }
+void FBDatabaseController::SaveFirebasePocketFishData(int scene) {
+    SaveTankoData(Tanko::GameManager::SavePocketFishDataResult, scene);
+}
 
-void FBDatabaseController::SaveFirebaseClassicVerData() {
-    SaveTankoData([](bool) {});
+void FBDatabaseController::SaveFirebaseClassicVerData(int scene) {
+    SaveTankoData([](bool) {}, scene);
 }
 
 void FBDatabaseController::SaveFirebasePlayerNation(const std::string& nation) {
@@ -47,9 +50,9 @@ void FBDatabaseController::SaveFirebasePlayerNation(const std::string& nation) {
     });
 }
 
-void FBDatabaseController::SaveGulpaPlayerData() {
+void FBDatabaseController::SaveGulpaPlayerData(int scene) {
     const SaveListener listener =
-        ListenInThisScene(Gulpa::GameManager::SavePlayerDataResult, Gulpa::GameManager::lateSaveFailure);
+        ListenInScene(scene, Gulpa::GameManager::SavePlayerDataResult, Gulpa::GameManager::lateSaveFailure);
     const auto done = [self = engine::Ref<FBDatabaseController>(this), listener](bool isSuccess) {
         const auto testing = Gulpa::TestingController::instance;
         if (isSuccess && testing) testing->testingData->localPlayerData = false;
@@ -58,8 +61,8 @@ void FBDatabaseController::SaveGulpaPlayerData() {
     Write("/playerData", platform::Serialize(*Gulpa::GameData::playerData, platform::Form::Plain), done);
 }
 
-void FBDatabaseController::SaveTankoData(std::function<void(bool)> report) {
-    const SaveListener listener = ListenInThisScene(std::move(report), Tanko::GameManager::lateSaveFailure);
+void FBDatabaseController::SaveTankoData(std::function<void(bool)> report, int scene) {
+    const SaveListener listener = ListenInScene(scene, std::move(report), Tanko::GameManager::lateSaveFailure);
     Write("/tankoData", platform::Serialize(*GameMergeManager::tankoData, platform::Form::Plain),
           [self = engine::Ref<FBDatabaseController>(this), listener](bool isSuccess) {
               if (self) self->Tell(*listener, isSuccess);
@@ -79,15 +82,16 @@ void FBDatabaseController::Write(const std::string& part, std::string json, std:
 }
 
 /// A later scene would take the result for that of a save of its own.
-FBDatabaseController::SaveListener FBDatabaseController::ListenInThisScene(std::function<void(bool)> report,
-                                                                           LateSaveFailure& late) {
-    return std::make_shared<SaveWait>(SaveWait{.report = std::move(report), .late = late, .scene = sceneCount_});
+FBDatabaseController::SaveListener FBDatabaseController::ListenInScene(int scene, std::function<void(bool)> report,
+                                                                       LateSaveFailure& late) {
+    return std::make_shared<SaveWait>(SaveWait{.report = std::move(report), .late = late, .scene = scene});
 }
 
 // The cloud keeps a record's writes in order, so the last answer tells whether it holds the last save.
 void FBDatabaseController::Tell(SaveWait& listener, bool isSuccess) const {
     if (isSuccess) listener.late.Clear();
-    if (!std::exchange(listener.told, true) && listener.scene == sceneCount_) return listener.report(isSuccess);
+    if (!std::exchange(listener.told, true) && listener.scene == engine::Scenes::count())
+        return listener.report(isSuccess);
     if (!isSuccess) listener.late.Raise();
 }
 
@@ -95,5 +99,5 @@ void FBDatabaseController::Tell(SaveWait& listener, bool isSuccess) const {
 /// comes.
 engine::Routine FBDatabaseController::GoOnWithoutAnswer(SaveListener listener) {
     co_await engine::RealSeconds(Gulpa::GameData::firebaseWaitingTime);
-    if (!std::exchange(listener->told, true) && listener->scene == sceneCount_) listener->report(true);
+    if (!std::exchange(listener->told, true) && listener->scene == engine::Scenes::count()) listener->report(true);
 }

@@ -15,12 +15,19 @@ void SaveErrorPanel::SaveThen(Save save, std::function<void()> then) {
     save_ = save;
     // The bundle is one file, so a save that is written while the dialog is open also lets its waiting step go on.
     if (then) then_ = std::move(then);
-    if (save_()) return GoOn();
-    object().SetActive(true);
+    Run();
+}
+
+void SaveErrorPanel::Run() {
+    save_([self = Ref<SaveErrorPanel>(this)](bool written) {
+        if (!self) return;
+        if (written) return self->GoOn();
+        self->object().SetActive(true);
+    });
 }
 
 void SaveErrorPanel::_InternetErrorPanel_TryagainButton() {
-    if (save_ && save_()) GoOn();
+    if (save_) Run();
 }
 
 void SaveErrorPanel::_InternetErrorPanel_ContinueButton() {

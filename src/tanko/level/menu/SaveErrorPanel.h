@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "data/tanko/GameData.h"
 #include "engine/core/Event.h"
 #include "tanko/Common.h"
 
@@ -12,11 +13,12 @@ namespace Tanko {
 /// shows a cloud save of the bundle that failed after its own screen had stopped waiting for it.
 class SaveErrorPanel : public Component {
 public:
-    using Save = bool (*)();
+    using Save = void (*)(GameData::Written written);
 
     static void Describe(Schema<SaveErrorPanel>& schema);
 
-    /// Runs `save`, one of the data hub's, and then `then` at once, or when the dialog that it opened is closed.
+    /// Runs `save`, one of the data hub's, and then `then` once the file is written, or when the dialog that it
+    /// opened is closed.
     void SaveThen(Save save, std::function<void()> then = {});
     bool IsOpen() const { return object().activeSelf(); }
 
@@ -28,6 +30,8 @@ public:
     void _InternetErrorPanel_ContinueButton();
 
 private:
+    /// Runs the save, and goes on once it is written.
+    void Run();
     void GoOn();
     void ShowLateFailure();
 

@@ -129,9 +129,9 @@ void FreeShellsPanel::WatchedAds() {
 void FreeShellsPanel::SaveRing() {
     if (internetErrorPanel) return internetErrorPanel->SaveThen(GameData::SaveClassicVerData);
     // The store's Try again saves the bundle, which holds the ring and the shells too.
-    if (!GameData::SaveClassicVerData() && pocketFishStoreController) {
-        pocketFishStoreController->Get<PocketScreen>()->internetErrorPanel->SetActive(true);
-    }
+    GameData::SaveClassicVerData([store = pocketFishStoreController](bool written) {
+        if (!written && store) store->Get<PocketScreen>()->internetErrorPanel->SetActive(true);
+    });
 }
 
 }  // namespace Tanko
