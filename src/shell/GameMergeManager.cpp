@@ -113,6 +113,8 @@ std::shared_ptr<GameConfig> GameMergeManager::LoadConfigData_Local() {
     return config;
 }
 
-void GameMergeManager::SaveConfigData_Local(const GameConfig& data) { platform::SaveRecord(configFilePath, data); }
+void GameMergeManager::SaveConfigData_Local(const GameConfig& data) {
+    platform::SaveRecordLater(configFilePath, data, {});
+}
 
 void GameMergeManager::DeleteConfigData_Local() { platform::Files::Delete(configFilePath); }
