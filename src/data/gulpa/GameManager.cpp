@@ -34,6 +34,8 @@ std::string GameManager::VariantOf(SceneName scene) {
 void GameManager::LoadScene(std::string scene) {
     timeManager->ResetTimeScale();
     currentScene = std::move(scene);
+    // Read while the loading screen comes and waits, rather than in the frames just before it is built.
+    engine::Scenes::ReadAhead(GameData::sceneName + currentScene);
     engine::Scenes::Load(GameData::sceneName + VariantOf(SceneName::LoadingScene));
 }
 

@@ -95,6 +95,8 @@ void GameManager::LoadScene(std::string scene) {
     const bool isHeavy = IsHeavy(scene);
     scene = InArtSet(std::move(scene), changeAsset);
     if (isHeavy) {
+        // Read while the loading screen comes and waits, rather than in the frames just before it is built.
+        engine::Scenes::ReadAhead(GameData::sceneName + scene);
         platform::Settings::SetString(sceneLoadedKey, scene);
         scene = engine::NameOf(Loading);
     }

@@ -112,6 +112,8 @@ void MapSceneController::GoToMapButton_Click() {
 
 Routine MapSceneController::LoadLevel(std::string scene) {
     constexpr float announcementSeconds = 3.3F;
+    // Read during the announcement, rather than in the frames just before the stage is built.
+    Scenes::ReadAhead(GameData::sceneName + scene);
     co_await Seconds(announcementSeconds);
     const auto load = Scenes::LoadInBackground(GameData::sceneName + scene);
     load->allowActivation = false;
