@@ -296,6 +296,53 @@ TEST_F(Drawing, TheWindowKeepsTheScenesPictureUntilTheNextCanShowWhole) {
     EXPECT_TRUE(Shows(whole, midX + 2 * 54, midY, blue)) << "both new pages are in the first picture";
 }
 
+TEST_F(Drawing, TheWindowKeepsThePictureAsItDrawsItInTheFrameBeforeAChange) {
+    Show(R"({"name": "Fish", "SpriteRenderer": "Art/Red"})");
+    studio.Write("scenes/Green.json", R"({"Scene": {}, "children": [{"name": "Camera", "Camera": {}},
+        {"name": "Fish", "SpriteRenderer": "Art/Green"}]})");
+    session().Capture();  // for the window that draws
+    Renderer window;
+    Scenes::Load("Test");
+    session().Frames(10);
+    ASSERT_TRUE(DrawUntilWhole(window));
+    const Picture before = window.Read();
+    ASSERT_TRUE(Shows(before, midX, midY, red));
+
+    // A change asked for in a frame is made at the end of the next, which the window draws and keeps as it goes.
+    Scenes::Load("Green");
+    session().Frames(1);
+    EXPECT_EQ(Scenes::current(), "Test");
+    window.Draw();
+    EXPECT_FALSE(window.isHolding()) << "the game goes on up to the change";
+    session().Frames(1);
+    EXPECT_EQ(Scenes::current(), "Green");
+    window.Draw();
+    EXPECT_TRUE(window.isHolding());
+    EXPECT_TRUE(SameColours(window.Read(), before)) << "the picture kept shows until the new scene can";
+    ASSERT_TRUE(DrawUntilWhole(window));
+    EXPECT_TRUE(Shows(window.Read(), midX, midY, green));
+
+    // A change kept for and then held back lets the picture go, and comes when it may.
+    const auto load = Scenes::LoadInBackground("Test");
+    for (int frame = 0; frame < 6; ++frame) {
+        session().Frames(1);
+        window.Draw();
+    }
+    load->allowActivation = false;
+    session().Frames(1);
+    window.Draw();
+    EXPECT_FALSE(window.isHolding());
+    EXPECT_EQ(Scenes::current(), "Green");
+    EXPECT_TRUE(Shows(window.Read(), midX, midY, green)) << "the scene is drawn again";
+    load->allowActivation = true;
+    session().Frames(1);
+    window.Draw();
+    session().Frames(1);
+    EXPECT_EQ(Scenes::current(), "Test");
+    ASSERT_TRUE(DrawUntilWhole(window));
+    EXPECT_TRUE(Shows(window.Read(), midX, midY, red));
+}
+
 TEST_F(Drawing, PlayGoesOnWhileANewPageIsRead) {
     Show(
         R"({"name": "Fish", "SpriteRenderer": "Art/Red"}, {"name": "Newcomer", "position": [40, 0], "SpriteRenderer": "Art/Green"})");

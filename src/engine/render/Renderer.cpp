@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/render/Screen.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/scene/Scenes.h"
 
 namespace engine {
@@ -122,6 +123,7 @@ Renderer::Renderer(Textures::Waiting waiting)
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     if (waiting == Textures::Waiting::Never) {
+        SceneChanges::SetKeepingPictures(true);
         // A software driver makes its code for copying and for showing the copy the first time that they are used,
         // which takes longer than a frame: better now than in a change of scene.
         Hold(Vec2(1, 1));
@@ -132,6 +134,7 @@ Renderer::Renderer(Textures::Waiting waiting)
 }
 
 Renderer::~Renderer() {
+    if (waiting_ == Textures::Waiting::Never) SceneChanges::SetKeepingPictures(false);
     glDeleteTextures(1, &held_);
     glDeleteBuffers(1, &buffer_);
     glDeleteProgram(plain_.name);
@@ -154,11 +157,12 @@ Renderer::Program Renderer::Link(const char* defines) {
 void Renderer::Draw() {
     const bool isWindow = waiting_ == Textures::Waiting::Never;
     if (std::exchange(sceneStarts_, false)) {
-        // In a window, the frame that has built a new scene does no more than keep the last picture of the scene
-        // before, whose list and pages still stand, to show until the new scene can be shown whole.
+        // In a window, the frame that has built a new scene does no more than show the last picture of the scene
+        // before, kept as the frame before drew it, or drawn again from its list and pages, which still stand; it is
+        // shown until the new scene can be shown whole.
         startsScene_ = true;
         if (isWindow) {
-            if (isHolding()) {
+            if (std::exchange(keptAhead_, false) || isHolding()) {
                 DrawHeld();
             } else {
                 DrawScene();
@@ -167,6 +171,8 @@ void Renderer::Draw() {
             return;
         }
     }
+    // The change that it was kept for has not come.
+    if (std::exchange(keptAhead_, false)) LetGo();
     const bool startsScene = std::exchange(startsScene_, false);
     list_.Build();
     textures_.Request(list_.batches());
@@ -176,6 +182,12 @@ void Renderer::Draw() {
 
     if (isHolding() && (textures_.AreReady(list_.batches()) || ++framesHeld_ > mostFramesHeld)) LetGo();
     isHolding() ? DrawHeld() : DrawScene();
+    // Kept now, the picture costs a copy; kept in the frame that builds the next scene, it would cost drawing it
+    // again as well.
+    if (isWindow && !isHolding() && SceneChanges::IsDue()) {
+        Hold(Screen::windowSize());
+        keptAhead_ = true;
+    }
 }
 
 void Renderer::DrawScene() {

@@ -23,7 +23,7 @@ public:
     /// The whole window, as last drawn.
     Picture Read() const;
     /// Whether the window still shows the scene before, so that the new one is best held still, lest it play unseen.
-    bool isHolding() const { return held_ != 0; }
+    bool isHolding() const { return held_ != 0 && !keptAhead_; }
 
 private:
     struct Vertex {
@@ -50,6 +50,8 @@ private:
     Subscription sceneLoaded_;
     bool sceneStarts_ = false, startsScene_ = false;
     unsigned held_ = 0;  ///< The texture of the picture kept.
+    /// Whether the picture was kept as it was drawn, for the change of scene at the end of the next frame.
+    bool keptAhead_ = false;
     Vec2 heldSize_;
     int framesHeld_ = 0;
     /// The same shader without and with the hue arithmetic, which a software driver feels on a full screen.

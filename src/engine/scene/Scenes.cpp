@@ -25,15 +25,20 @@ struct {
     int count = 0;
     std::shared_ptr<SceneLoad> pending;
     int framesRead = 0;
+    /// Whether the pending change has come due, to be made at the end of the next frame.
+    bool isDue = false;
     /// Scenes whose files have been read ahead, or are being read.
     std::set<std::string, std::less<>> readAhead;
     std::vector<std::future<void>> readings;
 } scenes;
 
+bool keepingPictures = false;
+
 std::shared_ptr<SceneLoad> Request(std::string_view name, int framesRead) {
     if (!Scenes::Exists(name)) throw ContentError("there is no scene \"" + std::string(name) + "\"");
     scenes.pending = std::make_shared<SceneLoad>(SceneLoad{std::string(name)});
     scenes.framesRead = framesRead;
+    scenes.isDue = false;
     Scenes::ReadAhead(name);
     return scenes.pending;
 }
@@ -121,9 +126,14 @@ void SceneChanges::Run() {
     if (scenes.framesRead < framesToRead) {
         ++scenes.framesRead;
         scenes.pending->progress = SceneLoad::ready * (static_cast<float>(scenes.framesRead) / framesToRead);
+        scenes.isDue = keepingPictures && scenes.framesRead == framesToRead && scenes.pending->allowActivation;
         return;
     }
-    if (!scenes.pending->allowActivation) return;
+    if (!scenes.pending->allowActivation) {
+        scenes.isDue = false;
+        return;
+    }
+    if (keepingPictures && !std::exchange(scenes.isDue, true)) return;
     const auto load = std::exchange(scenes.pending, nullptr);
     load->progress = 1;
     try {
@@ -134,5 +144,9 @@ void SceneChanges::Run() {
 }
 
 void SceneChanges::Reset() { scenes = {}; }
+
+void SceneChanges::SetKeepingPictures(bool keeping) { keepingPictures = keeping; }
+
+bool SceneChanges::IsDue() { return scenes.isDue && scenes.pending && scenes.pending->allowActivation; }
 
 }  // namespace engine

@@ -23,7 +23,8 @@ struct SceneLoad {
 /// The current scene, changes of scene, and look-ups among its active objects.
 namespace Scenes {
 
-/// Changes the scene at the end of the frame. Throws when there is no such scene.
+/// Changes the scene at the end of the frame, or of the next in a window that keeps its pictures (see
+/// `SceneChanges::SetKeepingPictures`). Throws when there is no such scene.
 void Load(std::string_view name);
 /// A later request, of either kind, replaces this one.
 std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name);

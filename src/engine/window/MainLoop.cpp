@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/Mixer.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/window/Window.h"
 
 namespace engine {
@@ -35,10 +36,12 @@ void RunMainLoop(Window& window, const std::function<void()>& runFrame,
             if (Application::quitting()) return;
             due += framePeriod;
         }
-        for (int frame = 0; frame < mostFramesAtOnce && due <= now && !renderer.isHolding();
-             ++frame, due += framePeriod) {
+        for (int frame = 0; frame < mostFramesAtOnce && due <= now && !renderer.isHolding(); ++frame) {
             runFrame();
+            due += framePeriod;
             if (Application::quitting()) return;
+            // The picture is kept as this frame is drawn, before the next builds the new scene.
+            if (SceneChanges::IsDue()) break;
         }
         due = Application::hasFocus() ? std::max(due, now) : now + idlePause;
 
