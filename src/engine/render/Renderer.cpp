@@ -205,20 +205,23 @@ void Renderer::DrawScene() {
 }
 
 void Renderer::Hold(Vec2 size) {
-    heldSize_ = size;
     framesHeld_ = 0;
-    glGenTextures(1, &held_);
-    glBindTexture(GL_TEXTURE_2D, held_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, ToInt(heldSize_.x), ToInt(heldSize_.y), 0);
+    isHeld_ = true;
+    if (held_ == 0) {
+        glGenTextures(1, &held_);
+        glBindTexture(GL_TEXTURE_2D, held_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, held_);
+        if (size == heldSize_) return glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, ToInt(size.x), ToInt(size.y));
+    }
+    heldSize_ = size;
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, ToInt(size.x), ToInt(size.y), 0);
 }
 
-void Renderer::LetGo() {
-    glDeleteTextures(1, &held_);
-    held_ = 0;
-}
+void Renderer::LetGo() { isHeld_ = false; }
 
 /// Over the whole window, however it has changed since.
 void Renderer::DrawHeld() {

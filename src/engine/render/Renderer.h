@@ -23,7 +23,7 @@ public:
     /// The whole window, as last drawn.
     Picture Read() const;
     /// Whether the window still shows the scene before, so that the new one is best held still, lest it play unseen.
-    bool isHolding() const { return held_ != 0 && !keptAhead_; }
+    bool isHolding() const { return isHeld_ && !keptAhead_; }
 
 private:
     struct Vertex {
@@ -49,7 +49,10 @@ private:
     Textures::Waiting waiting_;
     Subscription sceneLoaded_;
     bool sceneStarts_ = false, startsScene_ = false;
-    unsigned held_ = 0;  ///< The texture of the picture kept.
+    /// The texture of the picture kept. It stays for the next, as making one of a window's size takes longer than
+    /// copying the picture into it.
+    unsigned held_ = 0;
+    bool isHeld_ = false;
     /// Whether the picture was kept as it was drawn, for the change of scene at the end of the next frame.
     bool keptAhead_ = false;
     Vec2 heldSize_;
