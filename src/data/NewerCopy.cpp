@@ -1,5 +1,7 @@
 #include "data/NewerCopy.h"
 
+#include <compare>
+
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 
@@ -35,15 +37,15 @@ Choice Weigh(const SaveCopy& candidate, const SaveCopy& inUse) {
     if (candidate.wasRepaired != inUse.wasRepaired) {
         const bool candidateIsWhole = inUse.wasRepaired;
         const SaveCopy& whole = candidateIsWhole ? candidate : inUse;
-        const bool wholeHoldsLess = candidateIsWhole ? more < 0 : more > 0;
+        const bool wholeHoldsLess = candidateIsWhole ? std::is_lt(more) : std::is_gt(more);
         if (!IsFarAhead(whole.stamp) || !wholeHoldsLess) return {candidateIsWhole, "as it needed no repair"};
         return {!candidateIsWhole, "as it holds more progress"};
     }
     if (candidate.lostValues != inUse.lostValues) {
-        if (more != 0) return {more > 0, "as it holds more progress"};
+        if (std::is_neq(more)) return {std::is_gt(more), "as it holds more progress"};
         return {inUse.lostValues, "as neither holds more progress, and it lost no value"};
     }
-    if (more != 0) return {more > 0, "as it holds more progress"};
+    if (std::is_neq(more)) return {std::is_gt(more), "as it holds more progress"};
     return {!IsFarAhead(candidate.stamp), "as neither holds more progress"};
 }
 

@@ -155,7 +155,11 @@ bool TextLayout::LeavesAWordAlone(const std::vector<Row>& rows) const {
         size_t first = row.begin, last = row.end;
         while (first < last && isSpace(first)) ++first;
         while (last > first && isSpace(last - 1)) --last;
-        return first < last && std::ranges::none_of(std::views::iota(first, last), isSpace);
+        if (first == last) return false;
+        for (size_t i = first; i < last; ++i) {
+            if (isSpace(i)) return false;
+        }
+        return true;
     };
     for (size_t i = 1; i < rows.size(); ++i) {
         if (endsParagraph(rows[i]) && !endsParagraph(rows[i - 1]) && holdsOneWord(rows[i])) return true;
