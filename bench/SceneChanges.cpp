@@ -1,14 +1,17 @@
-// What a change of scene costs the player: the worst frame from the moment it is asked for until the new scene's
-// first picture, loading screen included, drawn by the real renderer at 1920x1080 on an offscreen GL context. Each
-// run starts with a renderer that has read nothing yet but the pages of the scene before, as on a first visit.
+// What a change of scene or panel costs the player: the worst frame from the one that takes the press until a second
+// after the new scene's or panel's first picture, loading screen included, drawn by the real renderer at 1920x1080 on
+// an offscreen GL context. Each run starts with a renderer that has read nothing yet but the pages of the scene
+// before, as on a first visit.
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "data/gulpa/GameData.h"
 #include "data/gulpa/GameManager.h"
@@ -16,10 +19,13 @@
 #include "data/tanko/GameManager.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Widgets.h"
 #include "engine/window/Window.h"
 #include "gulpa/menus/MapSceneController.h"
+#include "playtest/FinishedSave.h"
 #include "playtest/Session.h"
 #include "shell/GameMergeManager.h"
+#include "tanko/level/menu/MainMenuController.h"
 
 namespace {
 
@@ -29,14 +35,29 @@ constexpr Vec2 windowSize{1920, 1080};
 /// Frames for the scene before to settle on the screen with all its pages.
 constexpr int framesBefore = 30;
 constexpr int mostFramesOfAChange = 600;
+/// The first second after the new picture.
+constexpr int framesAfter = 60;
+/// One in which Gulpa opens, and Tanko's Adventure goes on through pet selection.
+constexpr unsigned finishedSave = 2;
 
 bool IsIn(std::string_view scene) { return Scenes::current().find(scene) != std::string::npos; }
 
-/// A way from one scene to the next: what asks for it, and a part of its name.
+/// A way from one scene or panel to the next: what asks for it, as a press would, and a part of the scene's name.
 struct Step {
     void (*ask)();
     std::string_view scene;
+    /// What shows, within the scene, that the step has come; nothing more for a new scene.
+    bool (*shows)() = nullptr;
 };
+
+bool HasCome(const Step& step) { return IsIn(step.scene) && (!step.shows || step.shows()); }
+
+void Click(const Ref<Object>& widget) {
+    if (!widget || !widget->active()) throw playtest::Failure("no button to press");
+    widget->Get<Button>()->onClick();
+}
+
+Tanko::MainMenuController& TankoMenu() { return *Scenes::FindFirst<Tanko::MainMenuController>(); }
 
 /// The steps between the scenes measured.
 namespace to {
@@ -47,20 +68,16 @@ constexpr Step map{[] {
                        Gulpa::GameManager::LoadScene(Gulpa::SceneName::NewGameMap);
                    },
                    "NewGameMap"};
-/// The player has read the stage's briefing before it has loaded.
-constexpr Step stage{[] {
-                         Gulpa::MapSceneController& map = *Scenes::FindFirst<Gulpa::MapSceneController>();
-                         map.GoToMapButton_Click();
-                         map.ContinueToLevelButton_Click();
-                     },
+/// Go, and the stage's briefing once it has loaded.
+constexpr Step briefing{[] { Scenes::FindFirst<Gulpa::MapSceneController>()->GoToMapButton_Click(); }, "NewGameMap",
+                        [] { return Scenes::FindFirst<Gulpa::MapSceneController>()->levelInfoPanel->active(); }};
+constexpr Step stage{[] { Scenes::FindFirst<Gulpa::MapSceneController>()->ContinueToLevelButton_Click(); },
                      "GameplayScene"};
 constexpr Step tankoMenu{[] { GameMergeManager::ChangeGame(true); }, "Tanko_MainMenu"};
-constexpr Step petSelection{[] {
-                                Tanko::GameData::ChangeGameplayMode(Tanko::GamePlayMode::Adventure);
-                                Tanko::GameData::ChangeCurrentTankLevel(1, 3);
-                                Tanko::GameManager::LoadScene(Tanko::SceneName::PetSelect);
-                            },
-                            "PetSelect"};
+/// Adventure's panel of tanks.
+constexpr Step tanks{[] { Click(Scenes::Find("AdventureButton")); }, "Tanko_MainMenu",
+                     [] { return TankoMenu().selectAdventureTankPanel->active(); }};
+constexpr Step petSelection{[] { Click(TankoMenu().selectAdventureTankPanel->Find("Continue")); }, "PetSelect"};
 constexpr Step tank{[] {
                         using enum Tanko::PetName;
                         Tanko::GameData::selectedPets = {Borrim, Quessa, Kettu};
@@ -77,13 +94,15 @@ void Await(playtest::Session& session, std::string_view scene) {
 
 void Take(playtest::Session& session, const Step& step) {
     step.ask();
-    Await(session, step.scene);
+    if (!session.RunUntil([&] { return HasCome(step); })) session.Fail("no " + std::string(step.scene) + " came");
+    session.Run(1);
 }
 
-/// One frame of the game and its finished picture, in seconds. As in the window, the game waits while the renderer
-/// holds the picture before.
-double Frame(playtest::Session& session, Renderer& renderer) {
+/// One frame of the game and its finished picture, in seconds, with what `ask` asks for taken within the frame, as a
+/// press would be. As in the window, the game waits while the renderer holds the picture before.
+double Frame(playtest::Session& session, Renderer& renderer, void (*ask)() = nullptr) {
     const auto start = std::chrono::steady_clock::now();
+    if (ask) ask();
     if (!renderer.isHolding()) session.Frames(1);
     renderer.Draw();
     glFinish();
@@ -91,51 +110,70 @@ double Frame(playtest::Session& session, Renderer& renderer) {
 }
 
 struct Times {
-    double worst = 0;  ///< Of all frames from the request to the first picture.
-    double first = 0;  ///< The first picture's frame.
-    int held = 0;      ///< Frames that showed the scene before in the meantime.
+    double worst = 0;        ///< Of all frames, from the press to a second after the first picture.
+    double press = 0;        ///< The frame that takes the press.
+    double first = 0;        ///< The first picture's frame.
+    int held = 0;            ///< Frames that showed the scene before in the meantime.
+    double worstAfter = 0;   ///< Of the second after the first picture.
+    double medianAfter = 0;  ///< Of the second after the first picture.
 };
 
-Times TimeStep(playtest::Session& session, Renderer& renderer, const Step& step, double askedIn = 0) {
-    step.ask();
-    Times times{askedIn};
-    for (int frame = 0; frame < mostFramesOfAChange; ++frame) {
+Times TimeStep(playtest::Session& session, Renderer& renderer, const Step& step) {
+    Times times;
+    times.worst = times.first = times.press = Frame(session, renderer, step.ask);
+    for (int frame = 0; !HasCome(step) || renderer.isHolding(); ++frame) {
+        if (frame == mostFramesOfAChange) session.Fail("no " + std::string(step.scene) + " came");
         times.first = Frame(session, renderer);
         times.worst = std::max(times.worst, times.first);
         times.held += renderer.isHolding() ? 1 : 0;
-        if (IsIn(step.scene) && !renderer.isHolding()) return times;
     }
-    session.Fail("no " + std::string(step.scene) + " came");
+    std::vector<double> after;
+    for (int frame = 0; frame < framesAfter; ++frame) after.push_back(Frame(session, renderer));
+    std::ranges::sort(after);
+    times.worstAfter = after.back();
+    times.medianAfter = after[after.size() / 2];
+    times.worst = std::max(times.worst, times.worstAfter);
+    return times;
 }
 
-/// Runs `setUp`, then `timeOne` once an iteration, and reports its worst frame as the iteration's time, with the mean
-/// first frame and the mean number of frames that held the picture before.
+/// Runs `setUp`, then `timeOne` once an iteration, and reports its worst frame as the iteration's time, with the means
+/// of the other times and of the number of frames that held the picture before.
 void TimeIterations(benchmark::State& state, const std::function<void()>& setUp,
                     const std::function<Times()>& timeOne) try {
     setUp();
-    double firstSum = 0, heldSum = 0;
+    Times sum;
     int runs = 0;
     for ([[maybe_unused]] auto iteration : state) {
         const Times times = timeOne();
         state.SetIterationTime(times.worst);
-        firstSum += times.first;
-        heldSum += times.held;
+        sum.press += times.press;
+        sum.first += times.first;
+        sum.held += times.held;
+        sum.worstAfter += times.worstAfter;
+        sum.medianAfter += times.medianAfter;
         ++runs;
     }
-    if (runs > 0) {
-        state.counters["firstFrameMs"] = 1000 * firstSum / runs;
-        state.counters["framesHeld"] = heldSum / runs;
-    }
+    if (runs == 0) return;
+    const auto meanMs = [&](double seconds) { return 1000 * seconds / runs; };
+    state.counters["pressMs"] = meanMs(sum.press);
+    state.counters["firstFrameMs"] = meanMs(sum.first);
+    state.counters["framesHeld"] = static_cast<double>(sum.held) / runs;
+    state.counters["afterWorstMs"] = meanMs(sum.worstAfter);
+    state.counters["afterMedianMs"] = meanMs(sum.medianAfter);
 } catch (const playtest::Failure& failure) {
     state.SkipWithError(failure.what());
 }
 
-/// From the Gulpa menu, `before` leads to the scene before, on no screen; then `change` is timed on one.
-void SceneChange(benchmark::State& state, std::vector<Step> before, Step change) {
+/// From the Gulpa menu, `before` leads to the scene before, on no screen; then `change` is timed on one. A finished
+/// save has every tank and pet open.
+void SceneChange(benchmark::State& state, std::vector<Step> before, Step change, bool finished) {
     playtest::Session session({.windowSize = windowSize});
     const Window window({.size = windowSize, .offscreen = true});
-    const auto awaitMenu = [&] { Await(session, "MainMenu"); };  // The start screen reads the saves first.
-    TimeIterations(state, awaitMenu, [&] {
+    const auto setUp = [&] {
+        if (finished) playtest::RestartWithFinishedSave(session, finishedSave);
+        Await(session, "MainMenu");  // The start screen reads the saves first.
+    };
+    TimeIterations(state, setUp, [&] {
         Take(session, to::gulpaMenu);
         for (const Step& step : before) Take(session, step);
         Renderer renderer;
@@ -145,6 +183,33 @@ void SceneChange(benchmark::State& state, std::vector<Step> before, Step change)
         }
         return TimeStep(session, renderer, change);
     });
+}
+
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// A frame of a screen that stays up, once the steps have led to it: its time, and as `cpuMs` the processor time
+/// of all threads, the graphics driver's included, which a busy machine changes less.
+void Screen(benchmark::State& state, std::vector<Step> steps) try {
+    playtest::Session session({.windowSize = windowSize});
+    const Window window({.size = windowSize, .offscreen = true});
+    playtest::RestartWithFinishedSave(session, finishedSave);
+    Await(session, "MainMenu");
+    Take(session, to::gulpaMenu);
+    for (const Step& step : steps) Take(session, step);
+    Renderer renderer;
+    for (int frame = 0; frame < framesBefore || renderer.isHolding(); ++frame) {
+        Frame(session, renderer);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const double cpuStart = CpuSeconds();
+    for ([[maybe_unused]] auto iteration : state) state.SetIterationTime(Frame(session, renderer));
+    state.counters["cpuMs"] = 1000 * (CpuSeconds() - cpuStart) / static_cast<double>(state.iterations());
+} catch (const playtest::Failure& failure) {
+    state.SkipWithError(failure.what());
 }
 
 /// From a new start of the app to its menu. The renderer is made before the window shows its first picture, so its
@@ -161,7 +226,7 @@ void LaunchToGulpaMenu(benchmark::State& state) {
             const auto start = std::chrono::steady_clock::now();
             Renderer renderer;
             makingSum += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            return TimeStep(*session, renderer, {[] {}, "MainMenu"});
+            return TimeStep(*session, renderer, {nullptr, "MainMenu"});
         });
     if (state.iterations() > 0) state.counters["makingMs"] = 1000 * makingSum / static_cast<double>(state.iterations());
 }
@@ -171,16 +236,28 @@ void Register() {
     const auto timed = [](benchmark::internal::Benchmark* bench) {
         bench->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
     };
-    const auto add = [&](const char* name, std::vector<Step> before, Step change) {
-        timed(benchmark::RegisterBenchmark(name, SceneChange, std::move(before), change));
+    const auto add = [&](const char* name, std::vector<Step> before, Step change, bool finished = false) {
+        timed(benchmark::RegisterBenchmark(name, SceneChange, std::move(before), change, finished));
     };
     timed(benchmark::RegisterBenchmark("SceneChange/LaunchToGulpaMenu", LaunchToGulpaMenu));
     add("SceneChange/GulpaMenuToMap", {}, map);
-    add("SceneChange/MapToStage", {map}, stage);
-    add("SceneChange/StageToMap", {map, stage}, map);
+    add("SceneChange/MapToBriefing", {map}, briefing);
+    add("SceneChange/BriefingToStage", {map, briefing}, stage);
+    add("SceneChange/StageToMap", {map, briefing, stage}, map);
     add("SceneChange/GulpaToTankoMenu", {}, tankoMenu);
-    add("SceneChange/TankoMenuToPetSelection", {tankoMenu}, petSelection);
-    add("SceneChange/PetSelectionToTank", {tankoMenu, petSelection}, tank);
+    add("SceneChange/TankoMenuToTanks", {tankoMenu}, tanks, true);
+    add("SceneChange/TanksToPetSelection", {tankoMenu, tanks}, petSelection, true);
+    add("SceneChange/PetSelectionToTank", {tankoMenu, tanks, petSelection}, tank, true);
+
+    const auto screen = [](const char* name, std::vector<Step> steps) {
+        benchmark::RegisterBenchmark(name, Screen, std::move(steps))
+            ->UseManualTime()
+            ->Iterations(120)
+            ->Unit(benchmark::kMillisecond);
+    };
+    screen("Screen/TankoMenu", {tankoMenu});
+    screen("Screen/TankoMenuTanks", {tankoMenu, tanks});
+    screen("Screen/GulpaBriefing", {map, briefing});
 }
 
 const int registered = (Register(), 0);
