@@ -1,5 +1,6 @@
 #include <chrono>
 #include <filesystem>
+#include <glm/common.hpp>
 #include <thread>
 
 #include "engine/core/Random.h"
@@ -129,6 +130,45 @@ TEST_F(Drawing, FillsCoverTheirShare) {
             EXPECT_TRUE(Shows(picture, x, y, lit[quarter] == '1' ? red : black)) << fill << ", quarter " << quarter;
         }
     }
+}
+
+TEST_F(Drawing, WhatASolidWidgetCoversIsLeftUndrawnAndTheLookStaysToTheLastBit) {
+    WriteSheet("Art/Framed", green, 20);
+    // A backdrop that shades from pixel to pixel, where a texel read a hair apart would show.
+    studio.Write("Art/Shaded.sheet.json", R"({"scale": 0.08, "pages": 1, "sequences": {"": {
+        "box": [-50, -50, 100, 100], "border": [0, 0, 0, 0], "seconds": 0, "loop": false,
+        "frames": [{"page": 0, "rect": [0, 0, 8, 8], "area": [-50, -50, 100, 100]}]}}})");
+    Picture page{8, 8};
+    for (int pixel = 0; pixel < page.width * page.height; ++pixel) {
+        for (const int channel : {pixel % 8 * 37, pixel / 8 * 29, 255 - pixel * 3, 255})
+            page.bytes.push_back(static_cast<std::uint8_t>(channel));
+    }
+    page.SavePage(studio.path() / "Art/Shaded.0.page");
+
+    std::vector<Picture> pictures;
+    for (const bool solid : {false, true}) {
+        Show("", R"({"name": "Back", "Rect": {"anchor": "fill"}, "Image": {"sprite": "Art/Shaded", "stretch": true}},
+                    {"name": "Panel", "Rect": [400, 200], "Image": {"sprite": "Art/Framed", "solid": )" +
+                     std::string(solid ? "true" : "false") + "}}");
+        DrawList list;
+        list.Build();
+        list.LeaveOutHidden([](const Batch&) { return true; });
+        float backArea = 0;
+        for (const Batch* batch : list.batches()) {
+            if (batch->texture.sheet->name != "Art/Shaded") continue;
+            for (const Quad& quad : batch->quads) {
+                Bounds seen{quad.points[0], quad.points[0]};
+                for (const Vec2& point : quad.points) seen = {glm::min(seen.min, point), glm::max(seen.max, point)};
+                const Vec2 size = glm::min(seen.max, quad.shown.max) - glm::max(seen.min, quad.shown.min);
+                backArea += size.x * size.y;
+            }
+        }
+        // The panel is 200 by 100 pixels, and its border 10 wide; the middle hides all but 2 pixels at its edges.
+        EXPECT_NEAR(backArea, 960 * 540 - (solid ? 176 * 76 : 0), 1) << solid;
+        pictures.push_back(session().Capture());
+    }
+    for (const int x : {midX, midX - 95, midX + 85}) EXPECT_TRUE(Shows(pictures[1], x, midY, green)) << x;
+    EXPECT_TRUE(pictures[0].bytes == pictures[1].bytes);
 }
 
 TEST_F(Drawing, MasksAndGroupsHoldInALetterbox) {

@@ -15,10 +15,13 @@ protected:
         std::filesystem::copy_file(app::DefaultBakedFolder() + "/Font.ttf", studio.path() / "Font.ttf");
     }
 
-    /// A sheet whose one sprite is a square of 100 units in one colour, given as 0xrrggbb.
-    void WriteSheet(const std::string& name, std::uint32_t rgb) {
+    /// A sheet whose one sprite is a square of 100 units in one colour, given as 0xrrggbb, sliced `border` units in.
+    void WriteSheet(const std::string& name, std::uint32_t rgb, int border = 0) {
+        const std::string borders = std::to_string(border) + ", ";
         studio.Write(name + ".sheet.json", R"({"scale": 0.08, "pages": 1, "sequences": {"": {
-            "box": [-50, -50, 100, 100], "border": [0, 0, 0, 0], "seconds": 0, "loop": false,
+            "box": [-50, -50, 100, 100], "border": [)" +
+                                               borders + borders + borders + std::to_string(border) +
+                                               R"(], "seconds": 0, "loop": false,
             "frames": [{"page": 0, "rect": [0, 0, 8, 8], "area": [-50, -50, 100, 100]}]}}})");
         engine::Picture page{8, 8};
         for (int pixel = 0; pixel < page.width * page.height; ++pixel) {

@@ -66,6 +66,7 @@ struct Bounds {
     Vec2 min{0, 0};
     Vec2 max{0, 0};
 
+    bool operator==(const Bounds&) const = default;
     Vec2 size() const { return max - min; }
     Vec2 extents() const { return size() * 0.5F; }
     Vec2 center() const { return min + extents(); }

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "engine/render/GlyphAtlas.h"
+#include "engine/render/Hiding.h"
 #include "engine/render/Palette.h"
 #include "engine/scene/Scenes.h"
 
@@ -81,6 +82,10 @@ void DrawList::Sort() {
     }
 }
 
+void DrawList::LeaveOutHidden(const std::function<bool(const Batch&)>& isDrawn) {
+    engine::LeaveOutHidden(batches_, isDrawn);
+}
+
 void DrawList::AddSprite(Sprite sprite, const Pose& pose, Color tint) {
     if (!sprite) return;
     const Frame& frame = sprite.sequence().frames[sprite.frame()];
@@ -89,17 +94,17 @@ void DrawList::AddSprite(Sprite sprite, const Pose& pose, Color tint) {
         CornersOf({{p.x, p.y + p.w}, {p.x + p.z, p.y}}), ownColor_ * tint);
 }
 
-void DrawList::AddPatch(Sprite sprite, const Corners& source, const Corners& world) {
+void DrawList::AddPatch(Sprite sprite, const Corners& source, const Corners& world, bool opaque) {
     const Frame& frame = sprite.sequence().frames[sprite.frame()];
     const Vec2 density = Vec2(frame.pixels.z, frame.pixels.w) / frame.area.size();
     const Pose toTexels{{density.x, 0},
                         {0, -density.y},
                         {frame.pixels.x - frame.area.min.x * density.x, frame.pixels.y + frame.area.max.y * density.y}};
-    Add({sprite.sequence().sheet, frame.page}, Map(worldToScreen_, world), Map(toTexels, source), ownColor_);
+    Add({sprite.sequence().sheet, frame.page}, Map(worldToScreen_, world), Map(toTexels, source), ownColor_, opaque);
 }
 
 void DrawList::AddPlain(const Corners& world) {
-    Add({}, Map(worldToScreen_, world), CornersOf({GlyphAtlas::solidTexel, GlyphAtlas::solidTexel}), ownColor_);
+    Add({}, Map(worldToScreen_, world), CornersOf({GlyphAtlas::solidTexel, GlyphAtlas::solidTexel}), ownColor_, true);
 }
 
 void DrawList::AddGlyph(const Bounds& texels, const Corners& screen, Color color) {
@@ -107,7 +112,7 @@ void DrawList::AddGlyph(const Bounds& texels, const Corners& screen, Color color
         color.WithAlpha(color.a * ownColor_.a));
 }
 
-void DrawList::Add(TextureId texture, const Corners& screen, const Corners& texels, Color tint) {
+void DrawList::Add(TextureId texture, const Corners& screen, const Corners& texels, Color tint, bool opaque) {
     Bounds bounds{screen[0], screen[0]};
     for (const Vec2& point : screen) bounds = Union(bounds, {point, point});
     const Vec2 size = bounds.size();
@@ -116,7 +121,7 @@ void DrawList::Add(TextureId texture, const Corners& screen, const Corners& texe
     if (texture != pendingTexture_) Flush();
     pendingTexture_ = texture;
     pendingBounds_ = pending_.empty() ? bounds : Union(pendingBounds_, bounds);
-    pending_.push_back({screen, texels, {paint_.tint * tint, paint_.hslAdjust, paint_.flash}});
+    pending_.push_back({screen, texels, {paint_.tint * tint, paint_.hslAdjust, paint_.flash}, opaque});
 }
 
 void DrawList::Flush() {

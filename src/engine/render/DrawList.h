@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -41,6 +43,9 @@ struct Quad {
     Corners points;  ///< Screen points.
     Corners texels;  ///< Pixels from the texture's top left.
     Paint paint;
+    bool hides = false;  ///< Opaque all over wherever its tint is, so that what is drawn under it is not seen.
+    /// Screen points outside which it is not painted, where something opaque covers the rest of it.
+    Bounds shown{Vec2(-std::numeric_limits<float>::infinity()), Vec2(std::numeric_limits<float>::infinity())};
 };
 
 /// Quads that one draw call can paint.
@@ -61,6 +66,9 @@ public:
     /// Walks the current scene and the kept objects.
     void Build();
     std::span<const Batch* const> batches() const { return batches_; }
+    /// Leaves out what an opaque widget drawn later covers, once what it takes to draw each batch is known: a batch
+    /// that is not drawn hides nothing. Once a `Build`.
+    void LeaveOutHidden(const std::function<bool(const Batch&)>& isDrawn);
     Color background() const { return background_; }
 
     // The rest is for `Drawable::Draw`. Each `Add` is painted in the drawable's colour and material, times `tint`.
@@ -71,8 +79,9 @@ public:
 
     /// `pose` leads from the sprite's drawing units to the world.
     void AddSprite(Sprite sprite, const Pose& pose, Color tint = {});
-    /// The part of a sprite that `source` (in its drawing units) outlines, on four points in the world.
-    void AddPatch(Sprite sprite, const Corners& source, const Corners& world);
+    /// The part of a sprite that `source` (in its drawing units) outlines, on four points in the world. `opaque`
+    /// says that the part has no pixel to see through.
+    void AddPatch(Sprite sprite, const Corners& source, const Corners& world, bool opaque = false);
     void AddPlain(const Corners& world);
     /// Ignores the drawable's own colour, except for its alpha.
     void AddGlyph(const Bounds& texels, const Corners& screen, Color color);
@@ -121,7 +130,7 @@ private:
     static Role LearnRole(const Component& component);
     void Apply(const Component& component, Role role, Place& place);
     void DrawOne(const Drawable& drawable, const Place& place);
-    void Add(TextureId texture, const Corners& screen, const Corners& texels, Color tint);
+    void Add(TextureId texture, const Corners& screen, const Corners& texels, Color tint, bool opaque = false);
     void Flush();
     int DepthOverEarlierWidgets(Key key);
     const Sheet* TwinOf(const Sheet* sheet);
@@ -147,7 +156,7 @@ private:
 
     std::unordered_map<Key, Bucket, KeyHash> buckets_;
     long nextRank_ = 0;
-    std::vector<const Batch*> batches_;
+    std::vector<Batch*> batches_;
     std::unordered_map<const Sheet*, const Sheet*> twins_;
 };
 

@@ -96,6 +96,11 @@ void Attach(GLuint program, GLenum kind, const char* defines, const char* source
 
 bool IsAdjusted(const Quad& quad) { return quad.paint.hslAdjust != Vec4(0, 0, 0, 0) || quad.paint.flash.a > 0; }
 
+Bounds Intersection(const Bounds& a, const Bounds& b) {
+    const Vec2 min{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)};
+    return {min, {std::max(min.x, std::min(a.max.x, b.max.x)), std::max(min.y, std::min(a.max.y, b.max.y))}};
+}
+
 /// Passes a rectangle to `glViewport` or `glScissor`.
 void SetArea(void (*set)(GLint, GLint, GLsizei, GLsizei), const Bounds& area) {
     const auto whole = [](float pixels) { return ToInt(std::round(pixels)); };
@@ -181,10 +186,13 @@ void Renderer::Draw() {
     textures_.Load(isHolding() ? uploadTimeHolding : uploadTime);
 
     if (isHolding() && (textures_.AreReady(list_.batches()) || ++framesHeld_ > mostFramesHeld)) LetGo();
-    isHolding() ? DrawHeld() : DrawScene();
+    if (isHolding()) return DrawHeld();
+    // Pages are asked for as if nothing were hidden, so that what shows again when a panel closes is there.
+    list_.LeaveOutHidden([this](const Batch& batch) { return textures_.IsReady(batch); });
+    DrawScene();
     // Kept now, the picture costs a copy; kept in the frame that builds the next scene, it would cost drawing it
     // again as well.
-    if (isWindow && !isHolding() && SceneChanges::IsDue()) {
+    if (isWindow && SceneChanges::IsDue()) {
         Hold(Screen::windowSize());
         keptAhead_ = true;
     }
@@ -255,11 +263,17 @@ void Renderer::Draw(const Batch& batch) {
     glUniform2f(program.textureSize, textureSize.x, textureSize.y);
     glUniform1f(program.isCoverage, batch.texture.sheet ? 0 : 1);
 
-    const Vec2 corner = Screen::viewport().min;
-    SetArea(glScissor, {corner + batch.clip.min, corner + batch.clip.max});
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                  GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    // A draw call for each run of quads shown within the same bounds.
+    const Vec2 corner = Screen::viewport().min;
+    for (size_t first = 0, end = 0; first < batch.quads.size(); first = end) {
+        const Bounds& shown = batch.quads[first].shown;
+        while (end < batch.quads.size() && batch.quads[end].shown == shown) ++end;
+        const Bounds area = Intersection(batch.clip, shown);
+        SetArea(glScissor, {corner + area.min, corner + area.max});
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first * 6), static_cast<GLsizei>((end - first) * 6));
+    }
 }
 
 Picture Renderer::Read() const {

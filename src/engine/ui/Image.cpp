@@ -42,10 +42,10 @@ public:
     Painter(const Image& image, DrawList& list, const Pose& pose, const Bounds& whole)
         : image_(image), list_(list), pose_(pose), whole_(whole) {}
 
-    /// Shows `source`, in the sprite's drawing units, on `target`.
-    void Paint(const Bounds& source, const Bounds& target) const {
+    /// Shows `source`, in the sprite's drawing units, on `target`; `opaque` if that part has no pixel to see through.
+    void Paint(const Bounds& source, const Bounds& target, bool opaque = false) const {
         if (target.size().x <= 0 || target.size().y <= 0) return;
-        const auto add = [&](const Polygon& polygon) { Add(polygon, source, target); };
+        const auto add = [&](const Polygon& polygon) { Add(polygon, source, target, opaque); };
         const Polygon full(target);
         const float amount = Clamp01(image_.fillAmount);
         if (amount == 1) return add(full);
@@ -72,7 +72,7 @@ public:
     }
 
 private:
-    void Add(const Polygon& polygon, const Bounds& source, const Bounds& target) const {
+    void Add(const Polygon& polygon, const Bounds& source, const Bounds& target, bool opaque) const {
         for (int i = 1; i + 1 < polygon.count; i += 2) {
             const std::array fan{0, i, i + 1, std::min(i + 2, polygon.count - 1)};
             Corners sources, world;
@@ -80,7 +80,7 @@ private:
                 sources[corner] = Remapped(polygon.points[fan[corner]], target, source);
                 world[corner] = pose_.Point(polygon.points[fan[corner]]);
             }
-            image_.sprite ? list_.AddPatch(image_.sprite, sources, world) : list_.AddPlain(world);
+            image_.sprite ? list_.AddPatch(image_.sprite, sources, world, opaque) : list_.AddPlain(world);
         }
     }
 
@@ -90,8 +90,9 @@ private:
     Bounds whole_;
 };
 
-/// The borders shrink, in proportion, when the rectangle is too small for them.
-void PaintSliced(const Painter& painter, const Sequence& sequence, const Bounds& target) {
+/// The borders shrink, in proportion, when the rectangle is too small for them. A solid sprite is opaque in the
+/// middle.
+void PaintSliced(const Painter& painter, const Sequence& sequence, const Bounds& target, bool solid) {
     const Vec2 low{sequence.border.x, sequence.border.w}, high{sequence.border.z, sequence.border.y};
     const Vec2 room = target.size() / glm::max(low + high, Vec2(1, 1));
     const float scale = std::min({1.0F, room.x, room.y});
@@ -101,7 +102,7 @@ void PaintSliced(const Painter& painter, const Sequence& sequence, const Bounds&
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             painter.Paint({{from[x].x, from[y].y}, {from[x + 1].x, from[y + 1].y}},
-                          {{to[x].x, to[y].y}, {to[x + 1].x, to[y + 1].y}});
+                          {{to[x].x, to[y].y}, {to[x + 1].x, to[y + 1].y}}, solid && x == 1 && y == 1);
         }
     }
 }
@@ -111,7 +112,7 @@ void PaintSliced(const Painter& painter, const Sequence& sequence, const Bounds&
 void Image::Describe(Schema<Image>& schema) {
     schema.Extends<Drawable>();
     ENGINE_OPTIONAL(schema, sprite);
-    ENGINE_FIELDS(schema, stretch, cover, flipX, fill, fillAmount, blocks);
+    ENGINE_FIELDS(schema, stretch, cover, flipX, fill, fillAmount, blocks, solid);
 }
 
 void Image::Draw(DrawList& list, const Pose& pose) const {
@@ -132,10 +133,10 @@ void Image::Draw(DrawList& list, const Pose& pose) const {
     if (!sprite) {
         painter.Paint(target, target);
     } else if (sliced) {
-        PaintSliced(painter, sprite.sequence(), target);
+        PaintSliced(painter, sprite.sequence(), target, solid);
     } else {
         const Bounds& area = sprite.sequence().frames[sprite.frame()].area;
-        painter.Paint(area, {Remapped(area.min, box, target), Remapped(area.max, box, target)});
+        painter.Paint(area, {Remapped(area.min, box, target), Remapped(area.max, box, target)}, solid);
     }
 }
 

@@ -21,6 +21,9 @@ public:
     float fillAmount = 1;
     /// Whether it stops presses from reaching what lies beneath.
     bool blocks = false;
+    /// Whether the sprite has no pixel to see through, inside its border if it has one; what it covers is then left
+    /// undrawn. Plain colour needs no telling.
+    bool solid = false;
 
     static void Describe(Schema<Image>& schema);
     void Draw(DrawList& list, const Pose& pose) const override;
