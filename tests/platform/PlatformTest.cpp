@@ -15,6 +15,7 @@
 #include "platform/records/RecordFile.h"
 #include "playtest/TemporaryFolder.h"
 #include "support/CloudRows.h"
+#include "support/LogWatch.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/RefusedWrites.h"
 
@@ -355,6 +356,42 @@ TEST_F(PlatformTest, TheEmbeddedCloudSetsAsideTablesOfAnotherLayoutALinkToNothin
         EXPECT_FALSE(Files::Exists("/cloud.sqlite.unreadable2") ||
                      (!setAside && Files::Exists("/cloud.sqlite.unreadable")));
         EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(store)));
+    }
+}
+
+/// A mark of being signed in that is of the wrong kind costs no more than itself: where nobody else is signed in, its
+/// player still is, with what the store holds for them, and the mark is put right once.
+TEST_F(PlatformTest, TheEmbeddedCloudStillFindsAPlayerWhoseMarkOfBeingSignedInIsOfTheWrongKind) {
+    const struct {
+        const char *name, *damage, *found;
+    } cases[] = {
+        {"a word", "UPDATE users SET signedIn = 'yes'", "player-1"},
+        {"a fraction", "UPDATE users SET signedIn = 0.5", "player-1"},
+        {"bytes", "UPDATE users SET signedIn = x'01'", "player-1"},
+        {"a word beside a player signed out", "UPDATE users SET signedIn = 'yes'; INSERT INTO users VALUES (2, 0)",
+         "player-1"},
+        {"a word beside a player signed in", "UPDATE users SET signedIn = 'yes'; INSERT INTO users VALUES (2, 1)",
+         "player-2"},
+    };
+    for (const auto& [name, damage, found] : cases) {
+        SCOPED_TRACE(name);
+        platform.reset();
+        for (const auto& entry : std::filesystem::directory_iterator(data.path())) std::filesystem::remove_all(entry);
+        Restart();
+        ASSERT_EQ(AnswerTo([](auto done) { cloud().SignInAnonymously(done); }).text, "player-1");
+        ASSERT_TRUE(Write("users/player-1", R"({"n":1})").ok());
+        platform.reset();
+        MakeDatabase(data.path() / "cloud.sqlite", damage);
+        const bool isPutRight = std::string_view(found) == "player-1";
+
+        const LogWatch log;
+        for (int start = 0; start < 2; ++start) {
+            Restart();
+            EXPECT_EQ(SignedInUser(), found);
+            EXPECT_EQ(AnswerTo([](auto done) { cloud().SignInAnonymously(done); }).text, found);
+        }
+        EXPECT_EQ(Read("users/player-1"), R"({"n":1})");
+        EXPECT_EQ(log.Count("is signed in with a value of the wrong kind"), isPutRight ? 1 : 0);
     }
 }
 

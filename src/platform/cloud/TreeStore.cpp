@@ -167,7 +167,23 @@ void TreeStore::CreateTables() {
     }
 }
 
-std::string TreeStore::SignedInUser() { return Query("SELECT 'player-' || id FROM users WHERE signedIn").value_or(""); }
+std::string TreeStore::SignedInUser() {
+    if (auto user = Query("SELECT 'player-' || id FROM users WHERE typeof(signedIn) = 'integer' AND signedIn")) {
+        return *user;
+    }
+    const auto id = Query("SELECT id FROM users WHERE typeof(signedIn) <> 'integer' ORDER BY id DESC");
+    if (!id) return "";
+    std::string user = "player-" + *id;
+    engine::Log::Warning("The cloud's store says whether " + user + " is signed in with a value of the wrong kind, " +
+                         Query("SELECT quote(signedIn) FROM users WHERE id = ?", {*id}).value_or("") +
+                         ", and takes them as signed in");
+    try {
+        Query("UPDATE users SET signedIn = 1 WHERE id = ?", {*id});
+    } catch (const std::runtime_error& error) {
+        engine::Log::Warning("The mark could not be put right, and will be met again: " + std::string(error.what()));
+    }
+    return user;
+}
 
 std::string TreeStore::SignIn() {
     if (SignedInUser().empty()) Query("INSERT INTO users (signedIn) VALUES (1)");

@@ -19,7 +19,8 @@ public:
     /// the file cannot be changed, a copy of what it holds is used instead, which can be signed in to but not written.
     TreeStore();
 
-    /// Empty when nobody is signed in.
+    /// Empty when nobody is signed in. A mark of being signed in that is of the wrong kind costs no more than itself:
+    /// where no other user is signed in, its user is, as the one whose progress the store holds, and it is put right.
     std::string SignedInUser();
     /// The signed-in user, or else a new one.
     std::string SignIn();
