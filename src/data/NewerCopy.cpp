@@ -1,9 +1,11 @@
 #include "data/NewerCopy.h"
 
 #include <compare>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "platform/records/Document.h"
 
 namespace {
 
@@ -22,6 +24,7 @@ std::string Described(std::string_view name, const SaveCopy& copy) {
     std::string text = std::string(name) + (copy.stamp == 0 ? " bears no date" : " is dated " + DateText(copy.stamp));
     if (IsFarAhead(copy.stamp)) text += ", more than a day ahead of this device's clock";
     if (copy.wasRepaired) text += ", and had to be repaired as it was read";
+    if (copy.heldTooMuch) text += ", as it held more than can be reached";
     if (copy.lostValues) text += ", and lost a value as it was read";
     return text;
 }
@@ -31,25 +34,54 @@ struct Choice {
     std::string_view why;
 };
 
-/// Between copies that are not alike in whether their stamps can be trusted.
+/// Between copies that are not alike in whether their stamps can be trusted. A copy that was repaired or lost a value
+/// wins by its progress alone, and yields to the one that needed neither where neither holds more; but progress
+/// repaired from more than can be reached is no progress that the player made.
 Choice Weigh(const SaveCopy& candidate, const SaveCopy& inUse) {
     const auto more = candidate.progress <=> inUse.progress;
-    if (candidate.wasRepaired != inUse.wasRepaired) {
+    if (candidate.wasRepaired != inUse.wasRepaired && (candidate.heldTooMuch || inUse.heldTooMuch)) {
         const bool candidateIsWhole = inUse.wasRepaired;
         const SaveCopy& whole = candidateIsWhole ? candidate : inUse;
         const bool wholeHoldsLess = candidateIsWhole ? std::is_lt(more) : std::is_gt(more);
         if (!IsFarAhead(whole.stamp) || !wholeHoldsLess) return {candidateIsWhole, "as it needed no repair"};
         return {!candidateIsWhole, "as it holds more progress"};
     }
+    if (std::is_neq(more)) return {std::is_gt(more), "as it holds more progress"};
+    if (candidate.wasRepaired != inUse.wasRepaired) {
+        return {inUse.wasRepaired, "as neither holds more progress, and it needed no repair"};
+    }
     if (candidate.lostValues != inUse.lostValues) {
-        if (std::is_neq(more)) return {std::is_gt(more), "as it holds more progress"};
         return {inUse.lostValues, "as neither holds more progress, and it lost no value"};
     }
-    if (std::is_neq(more)) return {std::is_gt(more), "as it holds more progress"};
     return {!IsFarAhead(candidate.stamp), "as neither holds more progress"};
 }
 
+/// As `HoldsLess`, of the trees.
+bool TreeHoldsLess(const platform::Json& before, const platform::Json& after) {
+    if (before.is_number()) return !after.is_number() || after < before;
+    if (before.is_boolean()) return !after.is_boolean() || after < before;
+    if (before.is_array()) {
+        if (!after.is_array() || after.size() < before.size()) return true;
+        for (std::size_t index = 0; index < before.size(); ++index) {
+            if (TreeHoldsLess(before[index], after[index])) return true;
+        }
+    }
+    if (before.is_object()) {
+        for (const auto& [name, value] : before.items()) {
+            if (!value.is_null() &&
+                (!after.is_object() || !after.contains(name) || TreeHoldsLess(value, after[name]))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+bool HoldsLess(std::string_view before, std::string_view after) {
+    return TreeHoldsLess(platform::ParseJson(before), platform::ParseJson(after));
+}
 
 void NoteRepaired(std::string_view copyName) {
     engine::Log::Warning(std::string(copyName) + " had values out of their range, which were repaired");

@@ -288,7 +288,7 @@ TEST(RecordsTest, TheConfigurationIsClampedOrDroppedWhole) {
 
 TEST(NewerCopyTest, AStampThatCannotBeTrustedDoesNotWinByIt) {
     const Ticks now = Clock::Now(), soon = now + ticksPerHour, ahead = now + 2 * ticksPerDay, later = ahead + 1;
-    constexpr bool repaired = true, lost = true;
+    constexpr bool repaired = true, lost = true, tooMuch = true;
     const std::vector<std::int64_t> less{14, 9}, more{15, 0};
     struct Case {
         SaveCopy candidate, inUse;
@@ -314,16 +314,27 @@ TEST(NewerCopyTest, AStampThatCannotBeTrustedDoesNotWinByIt) {
              {{ahead, false, more}, {now, false, less}, true},
              {{now, false, less}, {ahead, false, more}, false},
              {{now, false, more}, {ahead, false, less}, true},
-             // Repaired: no win over a copy that was not, unless that one is far ahead and holds less.
+             // Repaired: more progress wins, whichever stamp is later, and where neither holds more, the one that
+             // needed no repair.
+             {{soon, repaired, more}, {now, false, less}, true},
+             {{now, repaired, more}, {soon, false, less}, true},
+             {{soon, repaired, less}, {now, false, more}, false},
+             {{now, false, less}, {soon, repaired, more}, false},
              {{soon, repaired}, {now}, false},
-             {{soon, repaired, more}, {now, false, less}, false},
              {{now}, {soon, repaired}, true},
-             {{now, false, less}, {soon, repaired, more}, true},
              {{soon, repaired}, {now, repaired}, true},
              {{now, repaired, more}, {ahead, false, less}, true},
              {{now, repaired, less}, {ahead, false, more}, false},
              {{now, repaired}, {ahead}, false},
-             {{ahead, repaired, more}, {now, false, less}, false},
+             {{ahead, repaired, more}, {now, false, less}, true},
+             // Repaired, having held more than can be reached: no win over a copy that was not, unless that one is
+             // far ahead and holds less.
+             {{soon, repaired, more, false, tooMuch}, {now, false, less}, false},
+             {{now, false, less}, {soon, repaired, more, false, tooMuch}, true},
+             {{soon, repaired, more, false, tooMuch}, {ahead, false, less}, true},
+             {{ahead, false, less}, {soon, repaired, more, false, tooMuch}, false},
+             {{soon, repaired, less, false, tooMuch}, {ahead, false, more}, false},
+             {{soon, repaired, more, false, tooMuch}, {now, repaired, less}, true},
              // Lost a value: more progress wins, whichever stamp is later, and where neither holds more, the whole one.
              {{now, false, more, lost}, {soon, false, less}, true},
              {{soon, false, less, lost}, {now, false, more}, false},
@@ -335,15 +346,79 @@ TEST(NewerCopyTest, AStampThatCannotBeTrustedDoesNotWinByIt) {
              {{now, false, less, lost}, {0}, true},
              {{soon, false, less, lost}, {now, false, less, lost}, true},
              {{soon, false, more, lost}, {now, repaired, less}, true},
-             {{soon, repaired, more}, {now, false, less, lost}, false},
+             {{soon, repaired, more}, {now, false, less, lost}, true},
+             {{soon, repaired, less}, {now, false, more, lost}, false},
          }) {
         const auto described = [&](const SaveCopy& copy) {
             return (copy.stamp == 0 ? "never saved" : std::to_string((copy.stamp - now) / ticksPerHour) + " h") +
-                   (copy.wasRepaired ? ", repaired" : "") + (copy.lostValues ? ", lost a value" : "");
+                   (copy.wasRepaired ? ", repaired" : "") + (copy.heldTooMuch ? " from too much" : "") +
+                   (copy.lostValues ? ", lost a value" : "");
         };
         EXPECT_EQ(IsNewerCopy(candidate, inUse, "A copy"), isNewer)
             << described(candidate) << " over " << described(inUse);
     }
+}
+
+/// A repaired copy, saved an hour after a whole one, wins by its progress where its repair only raised values that were
+/// below their range; one that held more than can be reached does not win by it.
+TEST(NewerCopyTest, ARepairedCopyWinsByItsProgressUnlessItHeldMoreThanCanBeReached) {
+    const auto weighs = []<class Record>(const char* whole, const char* repaired) {
+        Record wholeCopy = FromCloud<Record>(whole), repairedCopy = FromCloud<Record>(repaired);
+        wholeCopy.lastModified = Clock::Now();
+        repairedCopy.lastModified = Clock::Now() + ticksPerHour;
+        RepairAsRead(wholeCopy, "The whole copy");
+        RepairAsRead(repairedCopy, "The repaired copy");
+        const bool wins = IsNewerCopy(repairedCopy, wholeCopy, "The repaired copy");
+        EXPECT_NE(IsNewerCopy(wholeCopy, repairedCopy, "The whole copy"), wins) << repaired;
+        return wins;
+    };
+    const char* gulpa14 = R"({"newGameMode":{"currentLevel":14,"unlockedLevel":14},"foodBank":14})";
+    for (const auto& [repaired, wins] : std::initializer_list<std::pair<const char*, bool>>{
+             {R"({"newGameMode":{"currentLevel":30,"unlockedLevel":30},"foodBank":-1})", true},
+             {R"({"newGameMode":{"currentLevel":30,"unlockedLevel":30},"abilityLv":[0]})", true},
+             {R"({"newGameMode":{"currentLevel":14,"unlockedLevel":14},"abilityLv":[2,0]})", true},
+             {R"({"newGameMode":{"currentLevel":14,"unlockedLevel":14},"foodBank":-1})", false},
+             {R"({"newGameMode":{"currentLevel":14,"unlockedLevel":14},"foodBank":2147483647})", false},
+             {R"({"newGameMode":{"currentLevel":99,"unlockedLevel":99}})", false},
+         }) {
+        EXPECT_EQ(weighs.operator()<Gulpa::PlayerData>(gulpa14, repaired), wins) << repaired;
+    }
+    const char* tanko = R"({"playerData":{"unlockedPets":3,"shells":14}})";
+    for (const auto& [repaired, wins] : std::initializer_list<std::pair<const char*, bool>>{
+             {R"({"playerData":{"unlockedPets":5,"maxPetSlot":1}})", true},
+             {R"({"playerData":{"unlockedPets":5,"maxPetSlot":7}})", false},
+             {R"({"playerData":{"unlockedPets":99}})", false},
+             {R"({"playerData":{"currentTank":99,"unlockedPets":3}})", false},
+         }) {
+        EXPECT_EQ(weighs.operator()<TankoData>(tanko, repaired), wins) << repaired;
+    }
+}
+
+/// A clock two days behind: the copy in use is three days old, and one saved an hour ago, ahead of this clock, holds
+/// no more. Whichever copy is kept, its next save is stamped after both, and after any copy weighed before them.
+TEST(NewerCopyTest, TheCopyKeptIsSavedAfterEveryCopyWeighedAgainstIt) {
+    const Ticks now = Clock::Now(), threeDaysAgo = now - 3 * ticksPerDay, hourAgo = now - ticksPerHour;
+    Clock::Shift(-2 * ticksPerDay);
+    const auto expectKept = []<class Record>(Record candidate, Record inUse, bool takesPlace) {
+        EXPECT_EQ(TakesThePlaceOf(candidate, inUse, "A copy"), takesPlace);
+        const Record& kept = takesPlace ? candidate : inUse;
+        Record third;
+        third.lastModified = kept.lastModified - 1;
+        EXPECT_FALSE(TakesThePlaceOf(third, takesPlace ? candidate : inUse, "A copy"));
+        EXPECT_GT(NextStamp(kept), std::max(candidate.lastModified, inUse.lastModified));
+    };
+    Gulpa::PlayerData gulpaInUse, gulpaAhead;
+    gulpaInUse.lastModified = threeDaysAgo;
+    gulpaAhead.lastModified = hourAgo;
+    expectKept(gulpaAhead, gulpaInUse, false);
+    gulpaInUse.newGameMode->unlockedLevel = 15;
+    expectKept(gulpaInUse, gulpaAhead, true);
+
+    TankoData tankoInUse, tankoAhead;
+    tankoInUse.lastModified = threeDaysAgo;
+    tankoAhead.lastModified = hourAgo;
+    expectKept(tankoAhead, tankoInUse, false);
+    Clock::ResetShift();
 }
 
 }  // namespace

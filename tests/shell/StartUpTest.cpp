@@ -419,15 +419,66 @@ TEST_F(SaveCopiesTest, ACopyWhoseProgressHadToBeRepairedDoesNotWinByItsStamp) {
     Kill();
     const std::string halfADayAhead = Stamp(12 * platform::ticksPerHour);
     DamageCloudRow(data.path(), record,
-                   R"({"playerData":{"newGameMode":{"currentLevel":-5,"unlockedLevel":-5},"foodBank":99,)"
+                   R"({"playerData":{"newGameMode":{"currentLevel":-5,"unlockedLevel":-5},"foodBank":9,)"
                    R"("lastModified":)" +
                        halfADayAhead +
-                       R"(},"tankoData":{"playerData":{"shells":99,"unlockedPets":-1},)"
+                       R"(},"tankoData":{"playerData":{"shells":9,"unlockedPets":-1},)"
                        R"("lastModified":)" +
                        halfADayAhead + "}}");
     LogWatch log;
     ExpectBothCopiesToHold(14, 14);
     EXPECT_EQ(log.Count("had to be repaired as it was read"), 2);
+}
+
+/// A copy that had to be repaired wins by its progress alone, whichever copy it is and whichever stamp is later, and
+/// its values stay as they were repaired.
+TEST_F(SaveCopiesTest, ARepairedCopyWithMoreProgressWinsAndStaysRepaired) {
+    Gulpa::GameData::GoToLevel(14);
+    SaveBoth(14);
+    Kill();
+    // The cloud's copy, half a day later, holds 16 more levels and 5 pets, beside values out of their range.
+    const std::string halfADayLater = Stamp(12 * platform::ticksPerHour);
+    DamageCloudRow(data.path(), record,
+                   R"({"playerData":{"newGameMode":{"currentLevel":30,"unlockedLevel":30},"foodBank":-1,)"
+                   R"("lastModified":)" +
+                       halfADayLater +
+                       R"(},"tankoData":{"playerData":{"shells":14,"unlockedPets":5,"maxPetSlot":1},)"
+                       R"("lastModified":)" +
+                       halfADayLater + "}}");
+    LogWatch log;
+    StartToMenu();
+    EXPECT_EQ(foodBank(), 0);
+    EXPECT_EQ(Tanko::GameData::playerData->unlockedPets, 5);
+    EXPECT_EQ(Tanko::GameData::playerData->maxPetSlot, 3);
+    EXPECT_EQ(log.Count("had to be repaired as it was read; so the copy in use is kept, as it holds more progress"), 2);
+    EXPECT_EQ(LevelsOpenOnTheMap(), 30);
+    SaveBoth(30);
+    Kill();
+    ExpectBothCopiesToHold(30, 30);
+
+    // The other way round: the files, saved later, hold the progress beside values out of their range, and the
+    // cloud's copy is whole.
+    SaveBoth(30);
+    Kill();
+    const std::string hourAgo = Stamp(-platform::ticksPerHour);
+    DamageCloudRow(data.path(), record,
+                   R"({"playerData":{"newGameMode":{"currentLevel":14,"unlockedLevel":14},"foodBank":30,)"
+                   R"("lastModified":)" +
+                       hourAgo + R"(},"tankoData":{"playerData":{"shells":30},"lastModified":)" + hourAgo + "}}");
+    for (const auto& [file, path, value] :
+         {std::tuple("PlayerData.gdn", "/abilityLv/0", 0), std::tuple("TankoData.gdn", "/playerData/maxPetSlot", 1)}) {
+        platform::Json save = platform::Json::parse(platform::Files::Read("/" + std::string(file)));
+        save[platform::Json::json_pointer(path)] = value;
+        data.Write(file, save.dump());
+    }
+    StartToMenu();
+    EXPECT_EQ(Gulpa::GameData::playerData->abilityLv[0], 1);
+    EXPECT_EQ(Tanko::GameData::playerData->unlockedPets, 5);
+    EXPECT_EQ(Tanko::GameData::playerData->maxPetSlot, 3);
+    EXPECT_EQ(LevelsOpenOnTheMap(), 30);
+    SaveBoth(30);
+    Kill();
+    ExpectBothCopiesToHold(30, 30);
 }
 
 TEST_F(SaveCopiesTest, ProgressMadeWhileTheClockWasFarAheadIsKept) {
@@ -440,6 +491,60 @@ TEST_F(SaveCopiesTest, ProgressMadeWhileTheClockWasFarAheadIsKept) {
     LogWatch log;
     ExpectBothCopiesToHold(15, 15);
     EXPECT_EQ(log.Count("more than a day ahead of this device's clock"), 2);
+}
+
+/// A start with the clock two days behind takes the files, three days old, over the cloud's copy, saved an hour ago
+/// and so ahead of that clock. What is learnt then is still saved after the cloud's copy, and outlives the clock being
+/// set right.
+TEST_F(SaveCopiesTest, ProgressMadeWhileTheClockWasBehindIsSavedAfterEveryCopySeen) {
+    Gulpa::GameData::GoToLevel(14);
+    SaveBoth(1500);
+    Kill();
+    const std::string hourAgo = Stamp(-platform::ticksPerHour);
+    DamageCloudRow(data.path(), record,
+                   R"({"playerData":{"newGameMode":{"currentLevel":14,"unlockedLevel":14},"foodBank":1500,)"
+                   R"("lastModified":)" +
+                       hourAgo + R"(},"tankoData":{"playerData":{"shells":1500},"lastModified":)" + hourAgo + "}}");
+    for (const char* file : {"PlayerData.gdn", "TankoData.gdn"}) {
+        platform::Json save = platform::Json::parse(platform::Files::Read("/" + std::string(file)));
+        save["lastModified"] = platform::Clock::Now() - 3 * platform::ticksPerDay;
+        data.Write(file, save.dump());
+    }
+    platform::Clock::Shift(-2 * platform::ticksPerDay);
+    StartToMenu();
+    if (session().CanPress("Later")) session().Press("Later");  // The offer of the second game, now open.
+    session().Script("net off\npress AbilitiesButton_Click\nwait 1\npress UseFoodBank\nwait 0.5");
+    ASSERT_EQ(Gulpa::GameData::playerData->abilityLv[0], 2);
+    ++shells();
+    Tanko::GameData::SavePlayerData();
+    session().Script("wait 0.5\nclock 48\nnet on");
+
+    StartToMenu();
+    EXPECT_EQ(Gulpa::GameData::playerData->abilityLv[0], 2);
+    EXPECT_EQ(Progress(), std::pair(1501, 1000));
+}
+
+/// On a device with no save file, the cloud's store marks its player as signed in with a word: the start still finds
+/// that player, and their progress.
+TEST_F(SaveCopiesTest, AMarkOfBeingSignedInOfTheWrongKindCostsThePlayerNothing) {
+    Gulpa::GameData::GoToLevel(14);
+    SaveBoth(7);
+    Kill();
+    DeleteLocalSaves();
+    sqlite3* opened = nullptr;
+    sqlite3_open((data.path() / "cloud.sqlite").c_str(), &opened);
+    const int changed = sqlite3_exec(opened, "UPDATE users SET signedIn = 'yes'", nullptr, nullptr, nullptr);
+    sqlite3_close(opened);
+    ASSERT_EQ(changed, SQLITE_OK);
+    LogWatch log;
+    StartToMenu();
+    EXPECT_EQ(platform::cloud().currentUser().value().id, record.substr(record.find('/') + 1));
+    EXPECT_EQ(log.Count("is signed in with a value of the wrong kind, 'yes'"), 1);
+    EXPECT_EQ(LevelsOpenOnTheMap(), 14);
+    EXPECT_EQ(Progress(), Both(7));
+    SaveBoth(8);
+    Kill();
+    ExpectBothCopiesToHold(14, 8);
 }
 
 /// A player with progress in the cloud alone, whose cloud answers only after the start-up has given up on it.

@@ -42,7 +42,7 @@ void GameData::LoadPlayerData_Local() {
     if (!stored) return;
     constexpr std::string_view name = "Gulpa's progress in the save file";
     RepairAsRead(*stored, name, !leftOut.empty());
-    if (playerData && !IsNewerCopy(*stored, *playerData, name)) return;
+    if (playerData && !TakesThePlaceOf(*stored, *playerData, name)) return;
     UsePlayerData(stored);
     NoteLocalDataIsAhead();
 }
@@ -53,7 +53,7 @@ void GameData::ModifyPlayerDataChanges() {
 }
 
 void GameData::SavePlayerData(std::function<void(bool)> written) {
-    playerData->lastModified = platform::Clock::StampAfter(playerData->lastModified);
+    playerData->lastModified = NextStamp(*playerData);
     const int scene = engine::Scenes::count();
     SavePlayerData_Local([written = std::move(written), scene](bool isWritten) {
         if (written) written(isWritten);

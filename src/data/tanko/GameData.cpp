@@ -47,7 +47,7 @@ TankoData& LiveBundle() {
 
 void StampAndSaveLocally(GameData::Written written) {
     TankoData& bundle = LiveBundle();
-    bundle.lastModified = platform::Clock::StampAfter(bundle.lastModified);
+    bundle.lastModified = NextStamp(bundle);
     GameData::SaveTankoData_Local(std::move(written));
 }
 
@@ -85,7 +85,7 @@ void GameData::LoadPlayerData_Local() {
     if (!stored) return;
     constexpr std::string_view name = "Tanko's progress in the save file";
     RepairAsRead(*stored, name, !leftOut.empty());
-    if (IsNewerCopy(*stored, LiveBundle(), name)) UseBundle(stored);
+    if (TakesThePlaceOf(*stored, LiveBundle(), name)) UseBundle(stored);
     ModifyPlayerDataChanges();
 }
 

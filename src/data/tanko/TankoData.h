@@ -35,8 +35,12 @@ struct TankoData {
     platform::Ticks lastModified = 0;
     /// The stamp that this copy bore when it was read with progress that had to be repaired. Not stored.
     std::optional<platform::Ticks> repairedStamp;
+    /// The same, when that repair lowered a value or took one out. Not stored.
+    std::optional<platform::Ticks> loweredStamp;
     /// The same, when reading left a value of the wrong kind out of it. Not stored.
     std::optional<platform::Ticks> leftOutStamp;
+    /// The latest stamp of the copies that this one was weighed against, which its next save must follow. Not stored.
+    platform::Ticks latestStampSeen = 0;
 
     bool IsNewerData(const TankoData& data) const { return data.lastModified < lastModified; }
 

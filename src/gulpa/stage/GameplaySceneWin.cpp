@@ -1,9 +1,9 @@
 #include "gulpa/stage/GameplaySceneController.h"
 
+#include "data/NewerCopy.h"
 #include "data/gulpa/GameData.h"
 #include "data/gulpa/GameManager.h"
 #include "gulpa/stage/GameplayController.h"
-#include "platform/Clock.h"
 #include "shell/GameMergeManager.h"
 
 namespace Gulpa {
@@ -43,7 +43,7 @@ void GameplaySceneController::Win(const FishTally& eaten, int total, int starBub
     GameData::GoToLevel(GameManager::currentLevel + 1);
     UnlockOtherGameIfDue();
     // The player may quit during the banner, long before the win panel saves.
-    GameData::playerData->lastModified = platform::Clock::StampAfter(GameData::playerData->lastModified);
+    GameData::playerData->lastModified = NextStamp(*GameData::playerData);
     GameData::SavePlayerData_Local();
 
     UpdateGrowthPoint(Level().lvMaxPoint.at(Level().maxLv - 1), Level().maxLv);

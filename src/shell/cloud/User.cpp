@@ -17,9 +17,9 @@ bool User::MergeIntoHubs() const {
     constexpr std::string_view gulpaName = "Gulpa's progress in the cloud", tankoName = "Tanko's progress in the cloud";
     if (playerData) RepairAsRead(*playerData, gulpaName, gulpaLostValues);
     if (tankoData) RepairAsRead(*tankoData, tankoName, tankoLostValues);
-    const bool takesGulpa = playerData && IsNewerCopy(*playerData, *Gulpa::GameData::playerData, gulpaName);
+    const bool takesGulpa = playerData && TakesThePlaceOf(*playerData, *Gulpa::GameData::playerData, gulpaName);
     if (takesGulpa) Gulpa::GameData::UsePlayerData(playerData);
-    const bool takesTanko = tankoData && IsNewerCopy(*tankoData, *SharedState::tankoData, tankoName);
+    const bool takesTanko = tankoData && TakesThePlaceOf(*tankoData, *SharedState::tankoData, tankoName);
     if (takesTanko) {
         Tanko::GameData::UseBundle(tankoData);
         Tanko::GameData::ModifyPlayerDataChanges();
