@@ -11,6 +11,9 @@ public:
     virtual void SaveFirebasePlayerData(bool isTanko, int scene) = 0;
     virtual void SaveFirebasePocketFishData(int scene) = 0;
     virtual void SaveFirebaseClassicVerData(int scene) = 0;
+    /// Gives the cloud the game's progress that the file in the data folder could not take, so that one copy holds
+    /// it. No scene hears its answer: the player is told of the file's failure.
+    virtual void SaveFirebaseInsteadOfFile(bool isTanko) = 0;
 
 protected:
     ~CloudSaves() = default;

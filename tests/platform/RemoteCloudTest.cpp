@@ -18,6 +18,7 @@
 #include "shell/cloud/GeoCountryController.h"
 #include "support/AppTest.h"
 #include "support/LogWatch.h"
+#include "support/RefusedWrites.h"
 #include "support/SelfSignedCertificate.h"
 #include "tanko/level/GamePlayController.h"
 #include "tanko/level/hud/InstructionsPanel.h"
@@ -356,6 +357,38 @@ TEST_F(HostedAppTest, AWinWhoseSaveFailsAfterTheWaitShowsItOnTheWinPanelOrTheMap
         EXPECT_TRUE(
             RunUntil([&] { return !session().ShowsText("Not saved") && !session().ShowsText("Still saving..."); }));
     }
+    Kill();
+}
+
+TEST_F(HostedAppTest, ProgressThatTheFullDiskRefusesIsKeptInTheCloudAndStillShownAsNotSaved) {
+    Start();
+    ASSERT_TRUE(RunUntil(InGulpasMenu));
+    std::string results;
+    const auto gulpa =
+        Gulpa::GameManager::OnSavePlayerDataResult.Subscribe([&](bool ok) { results += ok ? 'G' : 'g'; });
+    Tanko::GameData::playerData->unlockedTank = 3;
+    session().LoadScene("Tanko_MainMenu_Original");
+    session().Run(1);
+    {
+        const RefusedWrites gulpaFull(data.path(), "PlayerData.gdn");
+        const RefusedWrites tankoFull(data.path(), "TankoData.gdn");
+        Gulpa::GameData::GoToLevel(6);
+        Gulpa::GameData::SavePlayerData();
+        session().Script("press AdventureButton\npress Tank2\npress Start");
+        ASSERT_TRUE(RunUntil([&] { return session().ShowsText("Not saved"); }));
+        EXPECT_TRUE(RunUntil([&] {
+            return Stored("/users/u1/playerData/newGameMode/unlockedLevel") == 6 &&
+                   Stored("/users/u1/tankoData/playerData/currentTank") == 2;
+        }));
+        session().Run(1);
+        EXPECT_EQ(results, "g") << "a copy in the cloud does not make the file written";
+        EXPECT_TRUE(session().ShowsText("Not saved"));
+    }
+    Kill();
+    Start();
+    ASSERT_TRUE(RunUntil(InGulpasMenu));
+    EXPECT_EQ(unlockedLevel(), 6);
+    EXPECT_EQ(Tanko::GameData::playerData->currentTank, 2);
     Kill();
 }
 

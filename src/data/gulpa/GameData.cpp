@@ -57,8 +57,9 @@ void GameData::SavePlayerData(std::function<void(bool)> written) {
     const int scene = engine::Scenes::count();
     SavePlayerData_Local([written = std::move(written), scene](bool isWritten) {
         if (written) written(isWritten);
-        if (isWritten && IsSignedIn() && platform::Device::IsOnline()) {
-            return FBDatabaseCtr->SaveFirebasePlayerData(false, scene);
+        if (IsSignedIn() && platform::Device::IsOnline()) {
+            if (isWritten) return FBDatabaseCtr->SaveFirebasePlayerData(false, scene);
+            FBDatabaseCtr->SaveFirebaseInsteadOfFile(false);
         }
         const bool isSuccess = isWritten && !IsSignedIn();
         // A failure that the scene which asked no longer hears waits for the next dialog.

@@ -62,7 +62,10 @@ void SaveLocallyFirst(GameData::Written written, void (*report)(bool), void (*sa
     const int scene = engine::Scenes::count();
     StampAndSaveLocally([written = std::move(written), report, saveToCloud, scene](bool isWritten) {
         if (written) written(isWritten);
-        if (isWritten && IsSignedIn() && platform::Device::IsOnline()) return saveToCloud(scene);
+        if (IsSignedIn() && platform::Device::IsOnline()) {
+            if (isWritten) return saveToCloud(scene);
+            GameData::FBDatabaseCtr->SaveFirebaseInsteadOfFile(true);
+        }
         Tell(scene, report, isWritten && !IsSignedIn());
     });
 }

@@ -46,6 +46,7 @@ public:
     void SaveFirebasePlayerData(bool isTanko, int scene) override;
     void SaveFirebasePocketFishData(int scene) override;
     void SaveFirebaseClassicVerData(int scene) override;
+    void SaveFirebaseInsteadOfFile(bool isTanko) override;
     void SaveFirebasePlayerNation(const std::string& nation);
 
 protected:

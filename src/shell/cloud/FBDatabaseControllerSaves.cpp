@@ -40,6 +40,14 @@ void FBDatabaseController::SaveFirebaseClassicVerData(int scene) {
     SaveTankoData([](bool) {}, scene);
 }
 
+// Its failure is only logged, and its success clears no failure that waits for a dialog: the file still lacks it.
+void FBDatabaseController::SaveFirebaseInsteadOfFile(bool isTanko) {
+    const auto ignored = [](bool) {};
+    if (isTanko)
+        return Write("/tankoData", platform::Serialize(*GameMergeManager::tankoData, platform::Form::Plain), ignored);
+    Write("/playerData", platform::Serialize(*Gulpa::GameData::playerData, platform::Form::Plain), ignored);
+}
+
 void FBDatabaseController::SaveFirebasePlayerNation(const std::string& nation) {
     Gulpa::GameData::playerNation = Tanko::GameData::playerNation = nation;
     if (userDatabaseRef.empty()) return;
