@@ -59,6 +59,29 @@ TEST_F(Widgets, TheTopmostUsableButtonIsClickedAndAPressElsewhereClearsTheSelect
     EXPECT_EQ(Journal(), "");
 }
 
+TEST_F(Widgets, AShownTopmostDialogStaysOverWhatOpensBesideItAndTwoKeepTheirOrder) {
+    const auto dialog = [&](const std::string& word) {
+        Button& button = PlaceButton(word, {0, 0}, Instantiate(Template::Load("Ui/Shade"), canvas));
+        button.object().parent()->Add<Topmost>();
+        return button.object().parent();
+    };
+    const Ref<Object> first = dialog("first");
+    PlaceButton("later", {0, 0});
+    session().Frames(1);
+    session().TapWorld({0, 0});
+    EXPECT_EQ(Journal(), "first");
+
+    const Ref<Object> second = dialog("second");
+    first->SetActive(false);
+    PlaceButton("hidden", {0, 0});
+    first->SetActive(true);
+    session().Frames(1);
+    EXPECT_EQ(first->siblingIndex(), 2);
+    EXPECT_EQ(second->siblingIndex(), 3);
+    session().TapWorld({0, 0});
+    EXPECT_EQ(Journal(), "second");
+}
+
 TEST_F(Widgets, TwoFingersWorkAtOnceAndLosingFocusLiftsThemWithoutAClick) {
     auto& slider = Place<Slider>("Slider", {-500, 0});
     const Vec2 button = PlaceButton("click", {500, 0}).position();

@@ -97,6 +97,23 @@ TEST_F(SavingTest, AFileThatFailsOnceItsSceneIsGoneIsKeptForTheNextDialog) {
     EXPECT_TRUE(Gulpa::GameManager::lateSaveFailure.isDue());
 }
 
+TEST_F(SavingTest, ALateFailureIsAnsweredBeforeThePanelThatAnnouncesTheOtherGame) {
+    for (const bool isTanko : {false, true}) {
+        SCOPED_TRACE(isTanko);
+        GameMergeManager::SetGameNameValue(GameMergeManager::secondGameJustUnlocked);
+        (isTanko ? Tanko::GameManager::lateSaveFailure : Gulpa::GameManager::lateSaveFailure).Raise();
+        session().LoadScene(isTanko ? "Tanko_MainMenu_Original" : "Gulpa_NewGameMap");
+        session().Run(1);
+        ASSERT_TRUE(session().ShowsText("New game unlocked!"));
+        const char* retry = isTanko ? "Try again" : "Retry";
+        ASSERT_TRUE(session().CanPress(retry)) << "the panel covers the dialog";
+        session().Press(retry);
+        session().Run(1);
+        EXPECT_FALSE(session().ShowsText("Not saved"));
+        session().Press("Later");
+    }
+}
+
 TEST_F(SavingTest, TruncatedFilesAreKeptAsideAndRestoredFromTheCloud) {
     SaveBoth(7);
     for (const char* file : {"TankoData.gdn", "PlayerData.gdn", "GameConfig.gdn"})

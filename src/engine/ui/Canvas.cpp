@@ -36,4 +36,15 @@ void Canvas::OnEnable() {
 
 void Group::Describe(Schema<Group>& schema) { ENGINE_FIELDS(schema, alpha); }
 
+// Two of them beside each other keep their order, rather than trade places every frame.
+void Topmost::ComeForward() {
+    const auto parent = object().parent();
+    if (!parent) return;
+    const int last = parent->childCount() - 1;
+    for (int index = object().siblingIndex() + 1; index <= last; ++index) {
+        const Object& later = parent->Child(index);
+        if (later.activeSelf() && !later.Lookup<Topmost>()) return object().SetSiblingIndex(last);
+    }
+}
+
 }  // namespace engine

@@ -36,4 +36,15 @@ public:
     static void Describe(Schema<Group>& schema);
 };
 
+/// Keeps its object in front of its siblings while it is shown: a panel that opens beside it later, such as one made
+/// from a template under the same parent, goes under it. For a dialog that must be answered before anything else.
+class Topmost : public Component {
+protected:
+    void OnEnable() override { ComeForward(); }
+    void OnLateFrame() override { ComeForward(); }
+
+private:
+    void ComeForward();
+};
+
 }  // namespace engine
