@@ -293,6 +293,10 @@ TEST_F(GulpaMenusTest, ASaveThatTheDataFolderRefusesIsShownUntilARetryIsWrittenO
     session().Run(10);
     EXPECT_TRUE(Shows("Not saved"));
     EXPECT_FALSE(map().levelInfoPanel->active());
+    session().Press("RetrySavePlayerData");
+    EXPECT_FALSE(session().CanPress("ContinueWithoutSaving")) << "while the retry is under way";
+    session().Run(0.5F);
+    EXPECT_FALSE(map().levelInfoPanel->active());
     session().Script("press ContinueWithoutSaving\nuntil text \"Get ready!\" 1\npress ContinueToLevelButton_Click");
     session().WaitForScene(GameData::sceneName + GameManager::VariantOf(SceneName::GameplayScene));
 }

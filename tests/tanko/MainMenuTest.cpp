@@ -180,6 +180,31 @@ TEST_F(MainMenuTest, ATankStartsOnlyOnceItsSaveIsWrittenAndTheFramesGoOnWhileThe
     EXPECT_THAT(stored(), testing::HasSubstr("\"currentTank\": 2"));
 }
 
+TEST_F(MainMenuTest, WhileATanksSaveIsOnTheDiskItsDialogTakesNoMorePresses) {
+    player().unlockedTank = 3;
+    OpenMenu();
+    session().WaitForWrites(false);
+    HeldWrite held(data.path(), "TankoData.gdn");
+    Script("press AdventureButton\npress Tank3\npress Start\nwait 0.4");
+    EXPECT_TRUE(Shows("Saving..."));
+    EXPECT_FALSE(session().CanPress("Cancel"));
+    EXPECT_FALSE(session().CanPress("Start"));
+    held.Release();
+    ASSERT_TRUE(session().RunUntil([&] { return Shows("Not saved"); }, 5));
+    EXPECT_FALSE(Shows("Saving..."));
+    session().WaitForWrites(true);
+
+    // A retry is a save of the same step: the dialog that asked for it waits for its answer too.
+    {
+        RefusedWrites full(data.path(), "TankoData.gdn");
+        Script("press \"Try again\"");
+        EXPECT_FALSE(session().CanPress("Continue"));
+        Script("wait 0.5");
+    }
+    ContinuePastTheSaveError("Tanko_MainMenu_Original", "Tanko_Loading");
+    EXPECT_EQ(player().currentTank, 3);
+}
+
 TEST_F(MainMenuTest, NoticesShowOnlyOnlineAndOneOfAnUnknownTypeIsSkipped) {
     Notification once, odd;
     once.id = "once";

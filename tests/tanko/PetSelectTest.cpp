@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 #include "platform/records/RecordFile.h"
 #include "playtest/Sight.h"
+#include "support/HeldWrite.h"
 #include "support/RefusedWrites.h"
 #include "tanko/ScreenTest.h"
 #include "tanko/level/LevelFlow.h"
@@ -189,6 +190,24 @@ TEST_F(PetSelectTest, ASaveThatTheDataFolderRefusesIsShownAndHoldsTheWayBackUnti
     EXPECT_EQ(stored->playerData->maxPetSlot, 4);
     EXPECT_EQ(stored->playerData->shells, 0);
     EXPECT_TRUE(stored->pocketFishData->selectedPets.empty());
+}
+
+TEST_F(PetSelectTest, WhileTheWayBacksSaveIsOnTheDiskTheScreenTakesNoMorePresses) {
+    WinEveryPet();
+    GameManager::gameplayMode = GamePlayMode::Virtual;
+    Open();
+    Script("until text \"ADD/REMOVE PETS\" 0\npress Borrim");
+    session().WaitForWrites(false);
+    HeldWrite held(data.path(), "TankoData.gdn");
+    Script("press Done\nwait 0.4");
+    EXPECT_TRUE(Shows("Saving..."));
+    EXPECT_FALSE(session().CanPress("Done"));
+    EXPECT_FALSE(session().CanPress("Quessa"));
+    held.Release();
+    ASSERT_TRUE(session().RunUntil([&] { return Shows("Not saved"); }, 5));
+    EXPECT_FALSE(Shows("Saving..."));
+    session().WaitForWrites(true);
+    ContinuePastTheSaveError("Tanko_PetSelect_Original", "Tanko_PocketFish_Main_Original");
 }
 
 TEST_F(PetSelectTest, TheHatchingPanelCoversThePetPanelAndTheMessagesCoverIt) {

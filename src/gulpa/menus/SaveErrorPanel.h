@@ -20,7 +20,11 @@ public:
     /// subscription. A retry from there is then watched until the cloud takes it.
     [[nodiscard]] engine::Subscription ShowLateFailures();
 
-    void RetrySavePlayerData() { Save(); }
+    /// Until the retry answers, the dialog takes no more presses: its answer opens it again, or lets the screen go on.
+    void RetrySavePlayerData() {
+        object().SetActive(false);
+        Save();
+    }
     void ContinueWithoutSaving();
 
 private:

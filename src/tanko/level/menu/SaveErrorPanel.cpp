@@ -7,6 +7,7 @@
 namespace Tanko {
 
 void SaveErrorPanel::Describe(Schema<SaveErrorPanel>& schema) {
+    ENGINE_FIELDS(schema, savingPanel);
     ENGINE_HANDLERS(schema, _InternetErrorPanel_TryagainButton, _InternetErrorPanel_ContinueButton);
 }
 
@@ -19,15 +20,24 @@ void SaveErrorPanel::SaveThen(Save save, std::function<void()> then) {
 }
 
 void SaveErrorPanel::Run() {
+    ++saving_;
+    ShowWaiting();
     save_([self = Ref<SaveErrorPanel>(this)](bool written) {
         if (!self) return;
+        --self->saving_;
+        self->ShowWaiting();
         if (written) return self->GoOn();
         self->object().SetActive(true);
     });
 }
 
+void SaveErrorPanel::ShowWaiting() { savingPanel->SetActive(then_ && saving_ > 0); }
+
+// Until the retry answers, the dialog that asked for it takes no more presses: its answer opens it again or goes on.
 void SaveErrorPanel::_InternetErrorPanel_TryagainButton() {
-    if (save_) Run();
+    if (!save_) return;
+    object().SetActive(false);
+    Run();
 }
 
 void SaveErrorPanel::_InternetErrorPanel_ContinueButton() {
@@ -55,7 +65,9 @@ void SaveErrorPanel::ShowLateFailure() {
 
 void SaveErrorPanel::GoOn() {
     object().SetActive(false);
-    if (const auto then = std::exchange(then_, nullptr)) then();
+    const auto then = std::exchange(then_, nullptr);
+    ShowWaiting();
+    if (then) then();
 }
 
 }  // namespace Tanko

@@ -15,6 +15,10 @@ class SaveErrorPanel : public Component {
 public:
     using Save = void (*)(GameData::Written written);
 
+    /// Covers the screen while a step waits for its save, so that the dialog which began the step takes no more
+    /// presses until the step goes on or its save fails.
+    Ref<Object> savingPanel;
+
     static void Describe(Schema<SaveErrorPanel>& schema);
 
     /// Runs `save`, one of the data hub's, and then `then` once the file is written, or when the dialog that it
@@ -35,8 +39,12 @@ private:
     void GoOn();
     void ShowLateFailure();
 
+    /// Shows the saving panel while a step waits for one of the saves that are under way.
+    void ShowWaiting();
+
     Save save_ = nullptr;
     std::function<void()> then_;
+    int saving_ = 0;  ///< Saves whose file has not answered yet.
     engine::Subscription watch_;
 };
 
