@@ -97,6 +97,24 @@ TEST_F(SavingTest, AFileThatFailsOnceItsSceneIsGoneIsKeptForTheNextDialog) {
     EXPECT_TRUE(Gulpa::GameManager::lateSaveFailure.isDue());
 }
 
+TEST_F(SavingTest, AFileThatFailsOnceItsSceneIsGoneStaysDueThoughTheCloudTakesTheProgress) {
+    session().WaitForWrites(false);
+    HeldWrite tanko(data.path(), "TankoData.gdn");
+    HeldWrite gulpa(data.path(), "PlayerData.gdn");
+    shells() = foodBank() = 5;
+    Tanko::GameData::SaveClassicVerData();
+    Gulpa::GameData::SavePlayerData();
+    session().LoadScene(std::string(engine::Scenes::current()));
+    EXPECT_NE(tanko.Release(), "");
+    EXPECT_NE(gulpa.Release(), "");
+    platform::Files::Settle();
+    session().Run(1);
+    EXPECT_TRUE(Tanko::GameManager::lateSaveFailure.isDue());
+    EXPECT_TRUE(Gulpa::GameManager::lateSaveFailure.isDue());
+    StartToMenu();
+    EXPECT_EQ(Progress(), Both(5));
+}
+
 TEST_F(SavingTest, ALateFailureIsAnsweredBeforeThePanelThatAnnouncesTheOtherGame) {
     for (const bool isTanko : {false, true}) {
         SCOPED_TRACE(isTanko);

@@ -128,7 +128,10 @@ void GameData::SaveClassicVerData(Written written) {
     StampAndSaveLocally([written = std::move(written), scene](bool isWritten) {
         if (written) written(isWritten);
         if (!isWritten && scene != engine::Scenes::count()) GameManager::lateSaveFailure.Raise();
-        if (IsSignedIn()) FBDatabaseCtr->SaveFirebaseClassicVerData(scene);
+        if (!IsSignedIn()) return;
+        // The cloud's success would clear the failure that waits for a dialog, though the file still lacks the save.
+        if (!isWritten) return FBDatabaseCtr->SaveFirebaseInsteadOfFile(true);
+        FBDatabaseCtr->SaveFirebaseClassicVerData(scene);
     });
 }
 
