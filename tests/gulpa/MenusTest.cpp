@@ -17,6 +17,7 @@
 #include "playtest/Session.h"
 #include "shell/ShellTest.h"
 #include "shell/screens/NotificationPanel.h"
+#include "support/HeldWrite.h"
 #include "support/RefusedWrites.h"
 
 namespace Gulpa {
@@ -288,15 +289,21 @@ TEST_F(GulpaMenusTest, ASaveThatTheDataFolderRefusesIsShownUntilARetryIsWrittenO
     // The map holds the level's briefing back while the dialog is open.
     StartToMenu();
     OpenMap(3);
-    RefusedWrites full(data.path(), "PlayerData.gdn");
-    session().Press("GoToMapButton_Click");
-    session().Run(10);
-    EXPECT_TRUE(Shows("Not saved"));
-    EXPECT_FALSE(map().levelInfoPanel->active());
-    session().Press("RetrySavePlayerData");
+    {
+        RefusedWrites full(data.path(), "PlayerData.gdn");
+        session().Press("GoToMapButton_Click");
+        session().Run(10);
+        EXPECT_TRUE(Shows("Not saved"));
+        EXPECT_FALSE(map().levelInfoPanel->active());
+    }
+    session().WaitForWrites(false);
+    HeldWrite held(data.path(), "PlayerData.gdn");
+    session().Script("press RetrySavePlayerData\nwait 0.4");
     EXPECT_FALSE(session().CanPress("ContinueWithoutSaving")) << "while the retry is under way";
-    session().Run(0.5F);
+    EXPECT_NE(held.Release(), "");
+    ASSERT_TRUE(session().RunUntil([&] { return Shows("Not saved"); }, 5));
     EXPECT_FALSE(map().levelInfoPanel->active());
+    session().WaitForWrites(true);
     session().Script("press ContinueWithoutSaving\nuntil text \"Get ready!\" 1\npress ContinueToLevelButton_Click");
     session().WaitForScene(GameData::sceneName + GameManager::VariantOf(SceneName::GameplayScene));
 }

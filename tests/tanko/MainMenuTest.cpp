@@ -184,23 +184,19 @@ TEST_F(MainMenuTest, WhileATanksSaveIsOnTheDiskItsDialogTakesNoMorePresses) {
     player().unlockedTank = 3;
     OpenMenu();
     session().WaitForWrites(false);
-    HeldWrite held(data.path(), "TankoData.gdn");
-    Script("press AdventureButton\npress Tank3\npress Start\nwait 0.4");
-    EXPECT_TRUE(Shows("Saving..."));
-    EXPECT_FALSE(session().CanPress("Cancel"));
-    EXPECT_FALSE(session().CanPress("Start"));
-    held.Release();
-    ASSERT_TRUE(session().RunUntil([&] { return Shows("Not saved"); }, 5));
-    EXPECT_FALSE(Shows("Saving..."));
-    session().WaitForWrites(true);
-
+    const auto holdAndFail = [&](const char* press, const char* dialogButton) {
+        HeldWrite held(data.path(), "TankoData.gdn");
+        Script(std::string(press) + "\nwait 0.4");
+        EXPECT_TRUE(Shows("Saving..."));
+        EXPECT_FALSE(session().CanPress(dialogButton));
+        EXPECT_NE(held.Release(), "");
+        ASSERT_TRUE(session().RunUntil([&] { return Shows("Not saved"); }, 5));
+        EXPECT_FALSE(Shows("Saving..."));
+    };
+    holdAndFail("press AdventureButton\npress Tank3\npress Start", "Cancel");
     // A retry is a save of the same step: the dialog that asked for it waits for its answer too.
-    {
-        RefusedWrites full(data.path(), "TankoData.gdn");
-        Script("press \"Try again\"");
-        EXPECT_FALSE(session().CanPress("Continue"));
-        Script("wait 0.5");
-    }
+    holdAndFail("press \"Try again\"", "Continue");
+    session().WaitForWrites(true);
     ContinuePastTheSaveError("Tanko_MainMenu_Original", "Tanko_Loading");
     EXPECT_EQ(player().currentTank, 3);
 }

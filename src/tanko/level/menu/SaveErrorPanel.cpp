@@ -31,7 +31,10 @@ void SaveErrorPanel::Run() {
     });
 }
 
-void SaveErrorPanel::ShowWaiting() { savingPanel->SetActive(then_ && saving_ > 0); }
+void SaveErrorPanel::ShowWaiting() {
+    // It may have gone before the dialog, with its scene.
+    if (savingPanel) savingPanel->SetActive(then_ && saving_ > 0 && !object().activeSelf());
+}
 
 // Until the retry answers, the dialog that asked for it takes no more presses: its answer opens it again or goes on.
 void SaveErrorPanel::_InternetErrorPanel_TryagainButton() {

@@ -33,13 +33,18 @@ public:
     void _InternetErrorPanel_TryagainButton();
     void _InternetErrorPanel_ContinueButton();
 
+protected:
+    // However the dialog comes and goes, the saving panel is never left showing under it.
+    void OnEnable() override { ShowWaiting(); }
+    void OnDisable() override { ShowWaiting(); }
+
 private:
     /// Runs the save, and goes on once it is written.
     void Run();
     void GoOn();
     void ShowLateFailure();
 
-    /// Shows the saving panel while a step waits for one of the saves that are under way.
+    /// Shows the saving panel while a step waits for one of the saves that are under way, and the dialog is closed.
     void ShowWaiting();
 
     Save save_ = nullptr;
