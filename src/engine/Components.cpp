@@ -20,7 +20,7 @@ namespace engine {
 void RegisterComponents() {
     Register<Camera, Animator, Body, BoxCollider, CircleCollider>();
     Register<SpriteRenderer, Particles, Line, AudioSource, Image, Text>();
-    Register<Canvas, Rect, Mask, Group, Topmost, Layout, Scroll>();
+    Register<Canvas, Rect, Mask, Group, ShowAfter, Topmost, Layout, Scroll>();
     Register<Button, Slider, Toggle, Dropdown, TextField, PointerEvents>();
 }
 

@@ -82,6 +82,26 @@ TEST_F(Widgets, AShownTopmostDialogStaysOverWhatOpensBesideItAndTwoKeepTheirOrde
     EXPECT_EQ(Journal(), "second");
 }
 
+TEST_F(Widgets, AShadeThatShowsAfterAMomentBlocksPressesAtOnceAndShowsOnlyOnceItHasLasted) {
+    PlaceButton("beneath", {0, 0});
+    const Ref<Object> shade = Instantiate(Template::Load("Ui/Shade"), canvas);
+    auto& group = shade->Add<Group>();
+    shade->SetActive(false);
+    shade->Add<ShowAfter>().seconds = 0.3F;
+    shade->SetActive(true);
+    session().Frames(1);
+    EXPECT_EQ(group.alpha, 0);
+    session().TapWorld({0, 0});
+    EXPECT_EQ(Journal(), "");
+    session().Frames(18);
+    EXPECT_EQ(group.alpha, 1);
+    // Shown anew, it waits again.
+    shade->SetActive(false);
+    shade->SetActive(true);
+    session().Frames(1);
+    EXPECT_EQ(group.alpha, 0);
+}
+
 TEST_F(Widgets, TwoFingersWorkAtOnceAndLosingFocusLiftsThemWithoutAClick) {
     auto& slider = Place<Slider>("Slider", {-500, 0});
     const Vec2 button = PlaceButton("click", {500, 0}).position();

@@ -186,7 +186,11 @@ TEST_F(MainMenuTest, WhileATanksSaveIsOnTheDiskItsDialogTakesNoMorePresses) {
     session().WaitForWrites(false);
     const auto holdAndFail = [&](const char* press, const char* dialogButton) {
         HeldWrite held(data.path(), "TankoData.gdn");
-        Script(std::string(press) + "\nwait 0.4");
+        // A save that the disk takes at once shows no "Saving..." for a frame or two before the next screen.
+        Script(std::string(press) + "\nwait 0.1");
+        EXPECT_FALSE(Shows("Saving..."));
+        EXPECT_FALSE(session().CanPress(dialogButton));
+        Script("wait 0.3");
         EXPECT_TRUE(Shows("Saving..."));
         EXPECT_FALSE(session().CanPress(dialogButton));
         EXPECT_NE(held.Release(), "");

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/content/Schema.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Rect.h"
@@ -35,6 +36,23 @@ void Canvas::OnEnable() {
 }
 
 void Group::Describe(Schema<Group>& schema) { ENGINE_FIELDS(schema, alpha); }
+
+void ShowAfter::Describe(Schema<ShowAfter>& schema) { ENGINE_FIELDS(schema, seconds); }
+
+void ShowAfter::OnEnable() {
+    shownFor_ = 0;
+    Fade(seconds > 0 ? 0 : 1);
+}
+
+void ShowAfter::OnFrame() {
+    if (shownFor_ >= seconds) return;
+    shownFor_ += Time::realDelta();
+    if (shownFor_ >= seconds) Fade(1);
+}
+
+void ShowAfter::Fade(float alpha) {
+    if (auto* group = object().Lookup<Group>()) group->alpha = alpha;
+}
 
 // Two of them beside each other keep their order, rather than trade places every frame.
 void Topmost::ComeForward() {

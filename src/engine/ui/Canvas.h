@@ -36,6 +36,24 @@ public:
     static void Describe(Schema<Group>& schema);
 };
 
+/// Keeps its object's `Group` unseen for a moment after it is shown, though what it blocks is blocked at once: a busy
+/// dialog whose work mostly ends within a frame or two must not flash up between two screens.
+class ShowAfter : public Component {
+public:
+    float seconds = 0;  ///< Of real time.
+
+    static void Describe(Schema<ShowAfter>& schema);
+
+protected:
+    void OnEnable() override;
+    void OnFrame() override;
+
+private:
+    void Fade(float alpha);
+
+    float shownFor_ = 0;  ///< Real seconds.
+};
+
 /// Keeps its object in front of its siblings while it is shown: a panel that opens beside it later, such as one made
 /// from a template under the same parent, goes under it. For a dialog that must be answered before anything else.
 class Topmost : public Component {
