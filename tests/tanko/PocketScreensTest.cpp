@@ -63,6 +63,33 @@ TEST_F(PocketStore, ABoughtFishIsNamedAndItsOfferLocksForSixHours) {
     EXPECT_EQ(Save().fishPurchased.size(), 1U);
 }
 
+// A stamp made by a clock a year ahead holds a lock for its own time from when the clock is right, and no longer.
+TEST_F(PocketStore, ALockStampedByAClockAheadLastsItsOwnTimeFromNowAndCountsItDown) {
+    Shells() = 9000;
+    Script("clock 8760");
+    Open("FishStore");
+    Press("Coloured2");
+    TypeName("Pip");
+    Press("Buy");
+    Settle();
+    // The first item of an empty ring waits for its six hours from the last round.
+    GameData::classicVerData->freeShellsDailyWatchAdTime.at(0) = platform::Clock::Now();
+    platform::Settings::SetInt(FreeShellsPanel::stockValueName, 0);
+
+    Script("clock -8760\nwait 0.1");
+    EXPECT_TRUE(Shows("05:59:59"));
+    EXPECT_FALSE(IsUsable("Coloured2"));
+    Script("clock 1\npress \"Free shells\"\nwait 0.1");
+    EXPECT_TRUE(Shows("04:59:5") && Shows("05:59:59"));
+    EXPECT_LE(Save().storeItems->at(4)->purchaseDay, platform::Clock::Now());
+
+    Script("clock 4.9\nwait 0.1");
+    EXPECT_TRUE(Shows("00:05:5") && Shows("01:05:5"));
+    Script("clock 0.1\nwait 0.1");
+    EXPECT_TRUE(IsUsable("Coloured2"));
+    EXPECT_FALSE(IsUsable("Watch"));
+}
+
 TEST_F(PocketStore, EachKeyThatChangesTheNameTicks) {
     struct Case {
         std::string_view keys;

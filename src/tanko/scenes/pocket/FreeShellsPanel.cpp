@@ -25,8 +25,14 @@ void FreeShellsDailyItem::Describe(Schema<FreeShellsDailyItem>& schema) {
 
 int FreeShellsDailyItem::previousIndex() const { return buttonIndex == 0 ? lastItem : buttonIndex - 1; }
 
-platform::Ticks FreeShellsDailyItem::opensAt() const {
-    return lastWatchAdTime + (buttonIndex > 0 ? cooldownTime_Long : cooldownTime_Short) * platform::ticksPerSecond;
+platform::Ticks FreeShellsDailyItem::opensAt() const { return lastWatchAdTime + lockTime(); }
+
+platform::Ticks FreeShellsDailyItem::lockTime() const {
+    return (buttonIndex > 0 ? cooldownTime_Long : cooldownTime_Short) * platform::ticksPerSecond;
+}
+
+void FreeShellsDailyItem::RestartLock(platform::Ticks start) {
+    lastWatchAdTime = GameData::classicVerData->freeShellsDailyWatchAdTime.at(buttonIndex) = start;
 }
 
 void FreeShellsDailyItem::Init(FreeShellsPanel& panel) {

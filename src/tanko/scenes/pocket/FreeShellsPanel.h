@@ -27,6 +27,8 @@ public:
 
 protected:
     platform::Ticks opensAt() const override;
+    platform::Ticks lockTime() const override;
+    void RestartLock(platform::Ticks start) override;
 
 private:
     int previousIndex() const;

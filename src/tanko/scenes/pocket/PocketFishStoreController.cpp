@@ -35,7 +35,9 @@ void PocketFishStoreController::Describe(Schema<PocketFishStoreController>& sche
 void PocketFishStoreController::OnFirstFrame() {
     constexpr platform::Ticks period = updateAllItemsHour * platform::ticksPerHour;
     MoneyChanged(0);
-    if (Save().storeItems && Now() - Save().lastRefreshStore < period) return BindButtons();
+    // A refresh point ahead of the clock was set by a clock that was ahead, and would keep the offers for as long.
+    const platform::Ticks sinceRefresh = Now() - Save().lastRefreshStore;
+    if (Save().storeItems && sinceRefresh >= 0 && sinceRefresh < period) return BindButtons();
     RefreshShopItems();
     Save().lastRefreshStore = Now() - Now() % period;
     SaveData();

@@ -12,7 +12,7 @@
 namespace Tanko {
 namespace {
 
-constexpr platform::Ticks lockTime = 6 * platform::ticksPerHour;
+constexpr platform::Ticks lockSpan = 6 * platform::ticksPerHour;
 
 PocketFishData& Save() { return *GameData::pocketFishData; }
 
@@ -23,7 +23,11 @@ void StoreButton::Describe(Schema<StoreButton>& schema) {
     ENGINE_FIELDS(schema, priceText);
 }
 
-platform::Ticks StoreButton::opensAt() const { return purchaseDay() + lockTime; }
+platform::Ticks StoreButton::opensAt() const { return purchaseDay() + lockSpan; }
+
+platform::Ticks StoreButton::lockTime() const { return lockSpan; }
+
+void StoreButton::RestartLock(platform::Ticks start) { purchaseDay() = start; }
 
 void StoreButton::UnlockItem() {
     priceText->text = std::to_string(price());
@@ -58,7 +62,7 @@ void PocketFishStoreButton_UpgradeFood::Describe(Schema<PocketFishStoreButton_Up
     ENGINE_FIELDS(schema, foodLvImage, foodQuantityText, foodSprites);
 }
 
-platform::Ticks PocketFishStoreButton_UpgradeFood::purchaseDay() const { return Save().storeItem_food->purchaseDay; }
+platform::Ticks& PocketFishStoreButton_UpgradeFood::purchaseDay() const { return Save().storeItem_food->purchaseDay; }
 
 int PocketFishStoreButton_UpgradeFood::price() const { return Save().storeItem_food->GetPurchasePrice(); }
 
@@ -88,7 +92,7 @@ void BtnPurchaseBackground::Describe(Schema<BtnPurchaseBackground>& schema) {
     ENGINE_HANDLERS(schema, BuyItem);
 }
 
-platform::Ticks BtnPurchaseBackground::purchaseDay() const { return Save().backgroundPurchaseDay; }
+platform::Ticks& BtnPurchaseBackground::purchaseDay() const { return Save().backgroundPurchaseDay; }
 
 void BtnPurchaseBackground::RandomBackground() {
     std::vector<int> unowned;

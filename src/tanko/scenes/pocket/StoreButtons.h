@@ -21,8 +21,11 @@ public:
 
 protected:
     platform::Ticks opensAt() const override;
+    platform::Ticks lockTime() const override;
+    void RestartLock(platform::Ticks start) override;
 
-    virtual platform::Ticks purchaseDay() const = 0;
+    /// The stored moment of the last purchase.
+    virtual platform::Ticks& purchaseDay() const = 0;
     virtual int price() const = 0;
 };
 
@@ -41,7 +44,7 @@ public:
     void BuyItem();
 
 protected:
-    platform::Ticks purchaseDay() const override { return itemInfo->purchaseDay; }
+    platform::Ticks& purchaseDay() const override { return itemInfo->purchaseDay; }
     int price() const override { return itemInfo->purchasePrice; }
 
 private:
@@ -62,7 +65,7 @@ public:
     void UnlockItem() override;
 
 protected:
-    platform::Ticks purchaseDay() const override;
+    platform::Ticks& purchaseDay() const override;
     int price() const override;
 
 private:
@@ -85,7 +88,7 @@ public:
     void BuyItem();
 
 protected:
-    platform::Ticks purchaseDay() const override;
+    platform::Ticks& purchaseDay() const override;
     int price() const override { return PocketFishData::GetBackgroundPrice(); }
 };
 

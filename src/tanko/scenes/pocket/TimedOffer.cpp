@@ -21,6 +21,7 @@ void TimedOffer::LockItem() {
 }
 
 void TimedOffer::LockUnlessDue() {
+    KeepLockWithinItsTime();
     if (platform::Clock::Now() >= opensAt()) {
         UnlockItem();
     } else {
@@ -32,8 +33,14 @@ void TimedOffer::OnFrame() {
     if (buttonLock->activeSelf()) LockUnlessDue();
 }
 
+void TimedOffer::KeepLockWithinItsTime() {
+    const platform::Ticks now = platform::Clock::Now();
+    if (opensAt() - now > lockTime()) RestartLock(now);
+}
+
 void TimedOffer::ShowCountdown() {
-    const platform::Ticks left = (opensAt() - platform::Clock::Now()) % platform::ticksPerDay;
+    KeepLockWithinItsTime();
+    const platform::Ticks left = std::max<platform::Ticks>(opensAt() - platform::Clock::Now(), 0);
     countdownTime->text = PlayerData::TimeRecord_ToString(static_cast<int>(left / platform::ticksPerSecond));
 }
 

@@ -21,9 +21,15 @@ protected:
     void OnFrame() override;
 
     virtual platform::Ticks opensAt() const = 0;
+    /// The longest that the lock lasts.
+    virtual platform::Ticks lockTime() const = 0;
+    /// Moves the stored moment that the lock counts from.
+    virtual void RestartLock(platform::Ticks start) = 0;
     void LockUnlessDue();
 
 private:
+    /// A lock that was started by a clock ahead of this one would last until that clock's time: it starts again now.
+    void KeepLockWithinItsTime();
     void ShowCountdown();
 };
 
