@@ -4,6 +4,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Rect.h"
+#include "platform/records/RecordFile.h"
+#include "support/RefusedWrites.h"
 #include "tanko/PocketTest.h"
 #include "tanko/aliens/Enemies.h"
 #include "tanko/aliens/EnemiesSpawner.h"
@@ -240,6 +242,28 @@ TEST_F(PocketTankTest, ACoinInFlightIsPaidOnceEvenWhenTheCloudIsAway) {
     session().TapWorld(PlaceItem("Treasure", {0, 0}, Tank()._Coins).position());
     Script("focus off\nfocus on\nwait 2");
     EXPECT_EQ(Shells(), 20);
+}
+
+TEST_F(PocketTankTest, ASaveThatFailsAsTheWindowLosesFocusIsToldOnItsReturnUntilATryIsWritten) {
+    Open("Main");
+    RefusedWrites full(data.path(), "TankoData.gdn");
+    Script("focus off\nwait 1");
+    EXPECT_FALSE(Shows("Not saved"));
+    Script("focus on\nwait 0.5");
+    EXPECT_TRUE(Shows("Not saved"));
+    Script("press \"Try again\"\nwait 0.5");
+    EXPECT_TRUE(Shows("Not saved"));
+
+    // What the tank came to after the failure is in the retry.
+    PlaceItem("Treasure", {0, 0}, Tank()._Coins);
+    full.Lift();
+    Script("press \"Try again\"\nwait 0.5");
+    EXPECT_FALSE(Shows("Not saved") || Shows("Saving..."));
+    const auto stored = platform::LoadRecord<TankoData>(GameData::localFilePath);
+    ASSERT_TRUE(stored->pocketFishData->tankData.money);
+    EXPECT_EQ(stored->pocketFishData->tankData.money->size(), 1U);
+    Script("focus off\nfocus on\nwait 0.5");
+    EXPECT_FALSE(Shows("Not saved"));
 }
 
 TEST_F(PocketTankTest, LosingFocusBeforeTheFirstFrameKeepsTheStoredTank) {

@@ -84,6 +84,7 @@ private:
     void PayCoinsInFlight();
 
     bool isRestored_ = false;
+    bool failedWhileAway_ = false;  ///< The save made as the window lost focus failed, and is still to be shown.
 };
 
 /// The running pocket tank. Throws in any other scene.

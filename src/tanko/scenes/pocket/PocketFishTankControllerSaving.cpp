@@ -1,6 +1,7 @@
 // Stores the tank, and leaves it.
 #include "data/tanko/GameData.h"
 #include "data/tanko/GameManager.h"
+#include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "tanko/aliens/EnemiesSpawner.h"
 #include "tanko/level/Pet_Fish.h"
@@ -96,7 +97,9 @@ void PocketFishTankController::Save() {
 }
 
 void PocketFishTankController::OnFocusChanged(bool hasFocus) {
-    if (!hasFocus && targetScene == SceneName::PocketFish_Main) Save();
+    if (targetScene != SceneName::PocketFish_Main) return;
+    if (!hasFocus) return Save();
+    if (std::exchange(failedWhileAway_, false)) _ShowHidePanel(internetErrorPanel, true);
 }
 
 void PocketFishTankController::ChangeScene(SceneName scene) {
@@ -105,16 +108,21 @@ void PocketFishTankController::ChangeScene(SceneName scene) {
     Save();
 }
 
+// A save made as the window lost focus, or its retry, has no scene to lead to; its failure waits for the player.
 void PocketFishTankController::SavePlayerDataResult(bool isSuccess) {
-    if (targetScene == SceneName::PocketFish_Main) return;
+    const bool isLeaving = targetScene != SceneName::PocketFish_Main;
+    failedWhileAway_ = !isLeaving && !isSuccess && !engine::Application::hasFocus();
+    if (failedWhileAway_) return;
     _ShowHidePanel(savingDataPanel, false);
     _ShowHidePanel(internetErrorPanel, !isSuccess);
-    if (isSuccess) GameManager::LoadScene(targetScene);
+    if (isSuccess && isLeaving) GameManager::LoadScene(targetScene);
 }
 
 void PocketFishTankController::_InternetErrorPanel_TryagainButton() {
     _ShowHidePanel(savingDataPanel, true);
     _ShowHidePanel(internetErrorPanel, false);
+    // The tank went on after a save that it was not leaving for.
+    if (targetScene == SceneName::PocketFish_Main) return Save();
     GameData::SavePocketFishData();
 }
 
