@@ -392,6 +392,56 @@ TEST_F(HostedAppTest, ProgressThatTheFullDiskRefusesIsKeptInTheCloudAndStillShow
     Kill();
 }
 
+TEST_F(HostedAppTest, ATankoWinOrPurchaseWhoseSaveOutlivesTheWaitIsStillSavingUntilItFailsAndARetryReachesTheCloud) {
+    Start();
+    ASSERT_TRUE(RunUntil(InGulpasMenu));
+    for (const bool isWin : {true, false}) {
+        SCOPED_TRACE(isWin ? "win" : "purchase");
+        if (isWin) {
+            Tanko::GameData::ChangeGameplayMode(Tanko::GamePlayMode::Adventure);
+            Tanko::GameData::ChangeCurrentTankLevel(1, 1);
+            session().LoadScene("Tanko_GamePlay_Original");
+            engine::Scenes::FindFirst<Tanko::InstructionsPanel>()->_Close();
+        } else {
+            Tanko::GameData::ChangeGameplayMode(Tanko::GamePlayMode::Virtual);
+            Tanko::GameData::playerData->shells = 9000;
+            session().LoadScene("Tanko_PocketFish_FishStore_Original");
+        }
+        ASSERT_TRUE(RunUntil([&] { return !session().ShowsText("Saving..."); }));
+        session().Run(1);
+
+        // The answer is a refusal, long after the saving panel's wait.
+        server.holdsWrites = true;
+        server.Break("/db/users", [](auto& response) { response.status = 503; });
+        if (isWin) {
+            Tanko::GamePlayController::Instance->Win();
+        } else {
+            session().Script("press Coloured2\npress NameField\ntype Pip\npress Buy");
+        }
+        ASSERT_TRUE(RunUntil([&] { return session().ShowsText("Saving..."); }));
+        ASSERT_TRUE(RunUntil([&] { return !session().ShowsText("Saving..."); }));
+        if (isWin) {
+            ASSERT_TRUE(RunUntil([] { return engine::Scenes::current() == "Tanko_PetSelect_Original"; }));
+        }
+        session().Run(1);
+        EXPECT_TRUE(session().ShowsText("Still saving..."));
+        EXPECT_FALSE(session().ShowsText("Not saved"));
+        server.holdsWrites = false;
+        ASSERT_TRUE(RunUntil([&] { return session().ShowsText("Not saved"); }));
+        EXPECT_FALSE(session().ShowsText("Still saving..."));
+
+        server.Break("", nullptr);
+        session().Press("Try again");
+        EXPECT_TRUE(RunUntil([&] {
+            return isWin ? Stored("/users/u1/tankoData/playerData/currentLevel") == 2
+                         : Stored("/users/u1/tankoData/pocketFishData/fishPurchased").size() == 1;
+        }));
+        EXPECT_TRUE(
+            RunUntil([&] { return !session().ShowsText("Not saved") && !session().ShowsText("Still saving..."); }));
+    }
+    Kill();
+}
+
 TEST_F(HostedAppTest, AnAccountThatCanNoLongerBeRenewedIsReplacedWhenAFailedSaveIsTriedAgain) {
     Start();
     ASSERT_TRUE(RunUntil(InGulpasMenu));

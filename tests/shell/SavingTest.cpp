@@ -53,7 +53,14 @@ TEST_F(SavingTest, EverySaveReportsItsRealOutcomeOnce) {
     cloud.holdsAnswers = true;
     EXPECT_EQ(saveAll(), "|TP");
     EXPECT_FALSE(Tanko::GameManager::lateSaveFailure.isDue());
+    // Until the cloud answers, the screens that went on say that it is still saving.
+    const auto unanswered = [](double seconds) {
+        return std::pair(Tanko::GameManager::lateSaveFailure.IsUnansweredFor(seconds),
+                         Gulpa::GameManager::lateSaveFailure.IsUnansweredFor(seconds));
+    };
+    EXPECT_EQ(unanswered(10), std::pair(true, true));
     cloud.ReleaseAnswers();
+    EXPECT_EQ(unanswered(0), std::pair(false, false));
     // Tanko's screens went on after the wait, so its failures are kept for the next dialog.
     EXPECT_EQ(TakeResults(), "g");
     EXPECT_TRUE(Tanko::GameManager::lateSaveFailure.isDue());

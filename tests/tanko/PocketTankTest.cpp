@@ -6,6 +6,7 @@
 #include "engine/scene/Rect.h"
 #include "platform/records/RecordFile.h"
 #include "support/RefusedWrites.h"
+#include "support/UnreliableCloud.h"
 #include "tanko/PocketTest.h"
 #include "tanko/aliens/Enemies.h"
 #include "tanko/aliens/EnemiesSpawner.h"
@@ -264,6 +265,28 @@ TEST_F(PocketTankTest, ASaveThatFailsAsTheWindowLosesFocusIsToldOnItsReturnUntil
     EXPECT_EQ(stored->pocketFishData->tankData.money->size(), 1U);
     Script("focus off\nfocus on\nwait 0.5");
     EXPECT_FALSE(Shows("Not saved"));
+}
+
+TEST_F(PocketTankTest, APurchaseWhoseCloudSaveOutlivesTheWaitIsStillSavingUntilItFailsInTheTank) {
+    auto& cloud = UnreliableCloud::Install();
+    Shells() = 9000;
+    Open("FishStore");
+    cloud.refusesWrites = cloud.holdsAnswers = true;
+    Script("press Coloured2\npress NameField\ntype Pip\npress Buy\nwait 9");
+    EXPECT_TRUE(Shows("Saving..."));
+    Script("wait 2");
+    EXPECT_TRUE(Shows("Still saving..."));
+    Go("Back", "Main");
+    EXPECT_TRUE(Shows("Still saving..."));
+    EXPECT_FALSE(Shows("Not saved"));
+
+    cloud.ReleaseAnswers();
+    Script("until text \"Not saved\" 1\nwait 0.1");
+    EXPECT_FALSE(Shows("Still saving..."));
+    cloud.refusesWrites = cloud.holdsAnswers = false;
+    Script("press \"Try again\"\nwait 1");
+    EXPECT_FALSE(Shows("Not saved") || Shows("Still saving...") || Shows("Saving..."));
+    EXPECT_FALSE(GameManager::lateSaveFailure.isDue());
 }
 
 TEST_F(PocketTankTest, LosingFocusBeforeTheFirstFrameKeepsTheStoredTank) {

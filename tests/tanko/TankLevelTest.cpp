@@ -204,11 +204,13 @@ TEST_F(TankLevelTest, AWinWhoseCloudSaveFailsAfterTheWaitSaysSoOnTheNextScreen) 
     Tank().Win();
     Script("until scene Tanko_PetSelect_Original 30\nwait 1");
     EXPECT_FALSE(session().ShowsText("Not saved"));
+    EXPECT_TRUE(session().ShowsText("Still saving..."));
     cloud.ReleaseAnswers();
-    Script("until text \"Not saved\" 1");
+    Script("until text \"Not saved\" 1\nwait 0.1");
+    EXPECT_FALSE(session().ShowsText("Still saving..."));
     cloud.refusesWrites = cloud.holdsAnswers = false;
     Script("press \"Try again\"\nwait 1");
-    EXPECT_FALSE(session().ShowsText("Not saved"));
+    EXPECT_FALSE(session().ShowsText("Not saved") || session().ShowsText("Still saving..."));
     EXPECT_FALSE(GameManager::lateSaveFailure.isDue());
 }
 

@@ -48,7 +48,7 @@ void GameplaySceneController::Describe(Schema<GameplaySceneController>& schema) 
     ENGINE_FIELDS(schema, bubbleLetter_Sorry, bubbleLetter_StageClear, bubbleLetter_Perfect,
                   bubbleLetter_ChallengePassed, bubbleLetter_GameOver, winPanel, gameoverPanel, savingPanel,
                   savingError, abilityAdsPanel, shieldPointPanel, fishCounts, totalCountText, funFactText,
-                  loadingAdsText, winButton, stillSaving);
+                  loadingAdsText, winButton);
     ENGINE_FIELDS(schema, growthStatePrefab, growthStatePrefab_BossStage, popupScorePrefab, winPanelFishCountPrefab,
                   gameplayFishCountPrefab, bonusTextPrefab, menuFishSprites, playableFishSprites, frenzyLetterSprites,
                   startBubbleSprite, schoolBonusText, tailBonusText);

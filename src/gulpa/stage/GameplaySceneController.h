@@ -48,7 +48,7 @@ public:
     engine::Ref<engine::Object> bubbleLetter_Sorry, bubbleLetter_StageClear, bubbleLetter_Perfect;
     engine::Ref<engine::Object> bubbleLetter_ChallengePassed, bubbleLetter_GameOver;
     engine::Ref<engine::Object> winPanel, gameoverPanel, savingPanel, savingError, abilityAdsPanel, shieldPointPanel;
-    engine::Ref<engine::Object> fishCounts, stillSaving;
+    engine::Ref<engine::Object> fishCounts;
     engine::Ref<engine::Text> totalCountText, funFactText, loadingAdsText;
     engine::Ref<engine::Button> winButton;
 
@@ -154,8 +154,6 @@ private:
     engine::Routine GameOverSequence();
 
     void Save(SaveResult attempt);
-    /// The win panel says so while the save's outcome is not known.
-    void ShowSaveState();
     void ShowFoodBank(int food);
     engine::Routine WinSequence(WinBanner banner);
     engine::Routine ShowWinPanel(int total);

@@ -75,7 +75,6 @@ void GameplaySceneController::Save(SaveResult attempt) {
     // The result can come inside the save call, and must find the wait set.
     GameData::SetFirebaseWaitingTime(GameData::firebaseWaitingTime);
     GameData::SavePlayerData();
-    ShowSaveState();
 }
 
 void GameplaySceneController::RetrySavePlayerData() { Save(SaveResult::Retrying); }
@@ -83,10 +82,10 @@ void GameplaySceneController::RetrySavePlayerData() { Save(SaveResult::Retrying)
 void GameplaySceneController::ContinueWithoutSaving() {
     saveResult = SaveResult::Done;
     savingError->SetActive(false);
-    ShowSaveState();
 }
 
-// The answer may come after the wait, while the win panel is up: a failure is shown there, over it.
+// The answer may come after the wait, while the win panel is up, which until then says that the cloud is still
+// saving: a failure is shown there, over it.
 void GameplaySceneController::OnSavePlayerDataResultHandler(bool isSuccess) {
     GameData::SetFirebaseWaitingTime(endless);
     if (isSuccess) {
@@ -94,12 +93,6 @@ void GameplaySceneController::OnSavePlayerDataResultHandler(bool isSuccess) {
     } else {
         savingError->SetActive(true);
     }
-    ShowSaveState();
-}
-
-void GameplaySceneController::ShowSaveState() {
-    const bool isUnknown = saveResult == SaveResult::Saving || saveResult == SaveResult::Retrying;
-    stillSaving->SetActive(winPanel->activeSelf() && isUnknown && !savingError->activeSelf());
 }
 
 Routine GameplaySceneController::ShowWinPanel(int total) {
@@ -112,7 +105,6 @@ Routine GameplaySceneController::ShowWinPanel(int total) {
     funFactText->object().parent()->SetActive(false);
     ShowPanel(winPanel);
     HidePanel(savingPanel);
-    ShowSaveState();
     co_await UnlessSkipped(beat);
     co_await RevealRows();
     co_await CountRows(foodBefore);

@@ -17,6 +17,7 @@ struct FBDatabaseController::SaveWait {
     LateSaveFailure& late;
     int scene;
     bool told = false;
+    bool answered = false;
 };
 
 namespace {
@@ -92,11 +93,13 @@ void FBDatabaseController::Write(const std::string& part, std::string json, std:
 /// A later scene would take the result for that of a save of its own.
 FBDatabaseController::SaveListener FBDatabaseController::ListenInScene(int scene, std::function<void(bool)> report,
                                                                        LateSaveFailure& late) {
+    late.Sent();
     return std::make_shared<SaveWait>(SaveWait{.report = std::move(report), .late = late, .scene = scene});
 }
 
 // The cloud keeps a record's writes in order, so the last answer tells whether it holds the last save.
 void FBDatabaseController::Tell(SaveWait& listener, bool isSuccess) const {
+    if (!std::exchange(listener.answered, true)) listener.late.Answered();
     if (isSuccess) listener.late.Clear();
     if (!std::exchange(listener.told, true) && listener.scene == engine::Scenes::count())
         return listener.report(isSuccess);

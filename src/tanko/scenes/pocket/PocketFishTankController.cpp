@@ -65,6 +65,9 @@ void PocketFishTankController::OnFirstFrame() {
         enemiesSpawner->OnGunBubble.Subscribe([this](Vec2 at) { gunManager->CreateGunBubble(at); }));
     enemiesSpawner->Init();
     isRestored_ = true;
+    // A save whose wait ran out, here or on the screen before, failed later.
+    subscriptions_.push_back(GameManager::lateSaveFailure.Subscribe([this] { ShowLateFailure(); }));
+    if (GameManager::lateSaveFailure.isDue()) ShowLateFailure();
 }
 
 void PocketFishTankController::SetupTheme() { ApplyTheme(PocketSettings::CurrentBackground() + 1); }

@@ -81,6 +81,7 @@ private:
 
     void ChangeScene(SceneName scene);
     void Save();
+    void ShowLateFailure();
     void PayCoinsInFlight();
 
     bool isRestored_ = false;

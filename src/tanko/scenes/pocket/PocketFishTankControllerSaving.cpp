@@ -118,6 +118,13 @@ void PocketFishTankController::SavePlayerDataResult(bool isSuccess) {
     if (isSuccess && isLeaving) GameManager::LoadScene(targetScene);
 }
 
+// While the tank is left, the save that leaves it holds all, and tells for itself.
+void PocketFishTankController::ShowLateFailure() {
+    if (targetScene != SceneName::PocketFish_Main) return;
+    GameManager::lateSaveFailure.Clear();
+    _ShowHidePanel(internetErrorPanel, true);
+}
+
 void PocketFishTankController::_InternetErrorPanel_TryagainButton() {
     _ShowHidePanel(savingDataPanel, true);
     _ShowHidePanel(internetErrorPanel, false);
