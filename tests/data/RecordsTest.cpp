@@ -253,6 +253,10 @@ TEST(RecordsTest, PocketFishGrowAndResellByAge) {
         const PocketFish_FishPurchasedData fish("", 60, Clock::Now() - days * ticksPerDay, 25, color, kind, 0);
         EXPECT_EQ(std::pair(fish.fishLevel, fish.GetResaleValue()), std::pair(level, value)) << days;
     }
+    PocketFish_FishPurchasedData ahead("", 60, Clock::Now() + 365 * ticksPerDay, 25, 0, FishName::Guppy, 0);
+    Clock::Shift(ticksPerDay);
+    ahead.UpdateFishLevel();
+    EXPECT_EQ(ahead.fishLevel, 2);
 
     PocketFish_FishPurchasedData fish;
     for (const auto& [before, after] :

@@ -88,6 +88,14 @@ TEST_F(PocketStore, ALockStampedByAClockAheadLastsItsOwnTimeFromNowAndCountsItDo
     Script("clock 0.1\nwait 0.1");
     EXPECT_TRUE(IsUsable("Coloured2"));
     EXPECT_FALSE(IsUsable("Watch"));
+
+    // Nor do the offers wait a year for their next half day, nor the fish a year to grow.
+    const auto offer = Save().storeItems->at(4);
+    Open("FishCollection");
+    Script("clock 24");
+    Open("FishStore");
+    EXPECT_NE(Save().storeItems->at(4), offer);
+    EXPECT_LT(Save().fishPurchased.at(0)->purchaseDay, platform::Clock::Now());
 }
 
 TEST_F(PocketStore, EachKeyThatChangesTheNameTicks) {

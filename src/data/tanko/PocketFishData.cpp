@@ -74,6 +74,8 @@ Purchased::PocketFish_FishPurchasedData(std::string name, float status, platform
     : Purchased(std::move(name), status, {fishType, 1, fishColor, purchasePrice, purchaseDay}, hungryPoint) {}
 
 void Purchased::UpdateFishLevel() {
+    // A purchase stamped by a clock that was ahead counts from when the clock is right, not from that far ahead.
+    purchaseDay = std::min(purchaseDay, platform::Clock::Now());
     if (fishLevel == kingLevel) return;
     fishLevel = 1;
     if (!GrowsWithAge(fishType)) return;
