@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/GlyphAtlas.h"
@@ -14,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Rect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
 #include "support/StudioTest.h"
 
 namespace {
@@ -381,6 +383,47 @@ TEST_F(Drawing, TheWindowKeepsThePictureAsItDrawsItInTheFrameBeforeAChange) {
     EXPECT_EQ(Scenes::current(), "Test");
     ASSERT_TRUE(DrawUntilWhole(window));
     EXPECT_TRUE(Shows(window.Read(), midX, midY, red));
+}
+
+TEST_F(Drawing, WhileThePictureBeforeShowsTheNewSceneTakesNoPressOrKey) {
+    Show(R"({"name": "Fish", "SpriteRenderer": "Art/Red"})");
+    studio.Write("scenes/Green.json", R"({"Scene": {}, "children": [{"name": "Camera", "Camera": {}},
+        {"name": "Fish", "SpriteRenderer": "Art/Green"},
+        {"name": "Canvas", "Canvas": {}, "children": [{"name": "Button", "Rect": {"anchor": "fill"}, "Button": {}}]}]})");
+    session().Capture();  // for the window that draws
+    Renderer window;
+    Scenes::Load("Test");
+    session().Frames(10);
+    ASSERT_TRUE(DrawUntilWhole(window));
+    using enum InputEvent::Kind;
+    const auto push = [](InputEvent::Kind kind) { Input::Push({kind, Vec2(midX, midY)}); };
+    push(Down);  // on the scene before, and lifted while the picture is held
+    session().Frames(1);
+
+    // As the window's loop does: no frame of the game while the picture before shows.
+    Scenes::Load("Green");
+    for (int frame = 0; frame < 4 && !window.isHolding(); ++frame) {
+        session().Frames(1);
+        window.Draw();
+    }
+    ASSERT_TRUE(window.isHolding());
+    ASSERT_EQ(Scenes::current(), "Green");
+    int clicks = 0;
+    Scenes::Find("Button")->Get<Button>()->onClick.Add([&] { ++clicks; });
+    // The second click of a double click, a third press that is still down when the new picture comes, and Escape.
+    for (const auto kind : {Up, Down, Up, Down, Move, Back}) push(kind);
+    ASSERT_TRUE(DrawUntilWhole(window));
+    session().Frames(1);
+    EXPECT_FALSE(Input::backPressed());
+    push(Up);
+    session().Frames(1);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(Input::fingerCount(), 0) << "the finger of the scene before is lifted";
+
+    for (const auto kind : {Down, Up, Back}) push(kind);
+    session().Frames(1);
+    EXPECT_EQ(clicks, 1) << "the scene shown takes presses";
+    EXPECT_TRUE(Input::backPressed());
 }
 
 TEST_F(Drawing, PlayGoesOnWhileANewPageIsRead) {

@@ -22,7 +22,14 @@ struct {
     bool wentUp = false;
     bool back = false;
     bool focused = true;
+    bool pictureHeld = false;
 } input;
+
+/// What the player aims at the picture on the screen, unlike a lift, which only ends a press, or a change of focus.
+bool IsAimed(InputEvent::Kind kind) {
+    using enum InputEvent::Kind;
+    return kind != Up && kind != FocusLost && kind != FocusGained;
+}
 
 Ref<TextField> EditedField() {
     const auto selected = Ui::selected();
@@ -82,7 +89,11 @@ void Handle(const InputEvent& event) {
 
 }  // namespace
 
-void Input::Push(InputEvent event) { input.waiting.push_back(std::move(event)); }
+void Input::Push(InputEvent event) {
+    if (input.pictureHeld && IsAimed(event.kind)) return;
+    input.waiting.push_back(std::move(event));
+}
+
 bool Input::pointerWentDown() { return input.wentDown; }
 bool Input::pointerWentUp() { return input.wentUp; }
 bool Input::pointerHeld() { return input.held.contains(input.primary); }
@@ -111,6 +122,8 @@ void InputQueue::SetFocus(bool focused) {
 }
 
 bool InputQueue::hasFocus() { return input.focused; }
+
+void InputQueue::SetPictureHeld(bool held) { input.pictureHeld = held; }
 
 void InputQueue::Reset() {
     input = {};

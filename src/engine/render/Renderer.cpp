@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <stdexcept>
 
+#include "engine/input/InputQueue.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneChanges.h"
 #include "engine/scene/Scenes.h"
@@ -139,7 +140,10 @@ Renderer::Renderer(Textures::Waiting waiting)
 }
 
 Renderer::~Renderer() {
-    if (waiting_ == Textures::Waiting::Never) SceneChanges::SetKeepingPictures(false);
+    if (waiting_ == Textures::Waiting::Never) {
+        SceneChanges::SetKeepingPictures(false);
+        InputQueue::SetPictureHeld(false);
+    }
     glDeleteTextures(1, &held_);
     glDeleteBuffers(1, &buffer_);
     glDeleteProgram(plain_.name);
@@ -160,6 +164,12 @@ Renderer::Program Renderer::Link(const char* defines) {
 }
 
 void Renderer::Draw() {
+    DrawPicture();
+    // Until the swap of the next picture, what the player does is aimed at this one.
+    if (waiting_ == Textures::Waiting::Never) InputQueue::SetPictureHeld(isHolding());
+}
+
+void Renderer::DrawPicture() {
     const bool isWindow = waiting_ == Textures::Waiting::Never;
     if (std::exchange(sceneStarts_, false)) {
         // In a window, the frame that has built a new scene does no more than show the last picture of the scene

@@ -11,7 +11,8 @@ namespace engine {
 /// Paints the scene with OpenGL ES 2, one draw call to a batch. It lives within a window's GL context.
 ///
 /// A window that draws every frame goes on showing the last scene's picture while a new scene's pages are read, and
-/// shows the new scene once it can show it whole.
+/// shows the new scene once it can show it whole. Meanwhile the new scene takes no press or key (see
+/// `InputQueue::SetPictureHeld`).
 class Renderer {
 public:
     explicit Renderer(Textures::Waiting waiting = Textures::Waiting::Never);
@@ -37,6 +38,7 @@ private:
     };
 
     static Program Link(const char* defines);
+    void DrawPicture();
     void DrawScene();
     void Draw(const Batch& batch);
     /// Keeps what the window shows, from its bottom left, and shows it again.
