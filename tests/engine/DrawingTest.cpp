@@ -402,12 +402,13 @@ TEST_F(Drawing, WhileThePictureBeforeShowsTheNewSceneTakesNoPressOrKey) {
 
     // As the window's loop does: no frame of the game while the picture before shows.
     Scenes::Load("Green");
-    for (int frame = 0; frame < 4 && !window.isHolding(); ++frame) {
-        session().Frames(1);
-        window.Draw();
-    }
-    ASSERT_TRUE(window.isHolding());
+    session().Frames(1);
+    window.Draw();
+    session().Frames(1);
     ASSERT_EQ(Scenes::current(), "Green");
+    push(Down);  // left waiting, as what follows the return of focus is, when the window comes to hold the picture
+    window.Draw();
+    ASSERT_TRUE(window.isHolding());
     int clicks = 0;
     Scenes::Find("Button")->Get<Button>()->onClick.Add([&] { ++clicks; });
     // The second click of a double click, a third press that is still down when the new picture comes, and Escape.

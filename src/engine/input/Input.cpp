@@ -123,7 +123,12 @@ void InputQueue::SetFocus(bool focused) {
 
 bool InputQueue::hasFocus() { return input.focused; }
 
-void InputQueue::SetPictureHeld(bool held) { input.pictureHeld = held; }
+void InputQueue::SetPictureHeld(bool held) {
+    // What still waits, as what follows the return of focus does, was aimed at the scene before as well.
+    if (held && !input.pictureHeld)
+        std::erase_if(input.waiting, [](const InputEvent& event) { return IsAimed(event.kind); });
+    input.pictureHeld = held;
+}
 
 void InputQueue::Reset() {
     input = {};
