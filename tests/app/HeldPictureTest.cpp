@@ -31,7 +31,8 @@ protected:
         constexpr int mostTurns = 2000;
         for (int turn = 0; turn < mostTurns; ++turn) {
             if (!Turn()) {
-                session().Frames(2);
+                Turn();
+                Turn();
                 return true;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -411,11 +411,13 @@ TEST_F(Drawing, WhileThePictureBeforeShowsTheNewSceneTakesNoPressOrKey) {
     ASSERT_TRUE(window.isHolding());
     int clicks = 0;
     Scenes::Find("Button")->Get<Button>()->onClick.Add([&] { ++clicks; });
-    // The second click of a double click, a third press that is still down when the new picture comes, and Escape.
-    for (const auto kind : {Up, Down, Up, Down, Move, Back}) push(kind);
+    // The second click of a double click, and a third press that is still down when the new picture comes.
+    for (const auto kind : {Up, Down, Up, Down, Move}) push(kind);
     ASSERT_TRUE(DrawUntilWhole(window));
+    push(Back);  // read after the swap of the first new picture, it may have come before
     session().Frames(1);
     EXPECT_FALSE(Input::backPressed());
+    window.Draw();
     push(Up);
     session().Frames(1);
     EXPECT_EQ(clicks, 0);

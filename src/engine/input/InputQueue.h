@@ -7,10 +7,10 @@ namespace engine::InputQueue {
 void Run();
 void SetFocus(bool focused);
 bool hasFocus();
-/// Whether the window shows a picture kept from the scene before while the new one gets ready. Until it shows the new
-/// one, presses, drags and keys are dropped as they come, and those still waiting with them: they were aimed at that
-/// picture, and must not land in a scene that the player has not seen. Lifts and changes of focus still count, so that
-/// no finger stays down.
+/// Whether what comes now may have been done while the window showed a picture kept from the scene before, as the new
+/// one got ready. Presses, drags and keys are then dropped as they come, and those still waiting with them: they were
+/// aimed at that picture, and must not land in a scene that the player has not seen. Lifts and changes of focus still
+/// count, so that no finger stays down.
 void SetPictureHeld(bool held);
 void Reset();
 

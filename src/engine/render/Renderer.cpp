@@ -164,9 +164,11 @@ Renderer::Program Renderer::Link(const char* defines) {
 }
 
 void Renderer::Draw() {
+    const bool showsHeld = isHolding();
     DrawPicture();
-    // Until the swap of the next picture, what the player does is aimed at this one.
-    if (waiting_ == Textures::Waiting::Never) InputQueue::SetPictureHeld(isHolding());
+    // What the window reads before it draws again may have been done before this picture's swap as well as after: as
+    // long as the picture before shows, or still showed until then.
+    if (waiting_ == Textures::Waiting::Never) InputQueue::SetPictureHeld(showsHeld || isHolding());
 }
 
 void Renderer::DrawPicture() {
