@@ -5,6 +5,9 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/Rect.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Widgets.h"
 
 namespace engine {
 namespace {
@@ -174,6 +177,35 @@ TEST_F(Lifetimes, ABackgroundLoadWaitsAtNineTenthsAndKeptObjectsSurviveIt) {
     EXPECT_EQ(JournalOf(1), "old.destroy new.create");
     EXPECT_EQ(Scenes::Find("kept"), kept);
     EXPECT_THROW(Scenes::Load("Nowhere"), ContentError);
+}
+
+TEST_F(Lifetimes, TheFirstPictureOfASceneShowsWhatItsFirstFramesSetUpAndNothingThatTheyRemoved) {
+    studio.Write("scenes/Next.json", R"({"children": [{"name": "Camera", "Camera": {}},
+        {"name": "Canvas", "Canvas": {}, "children": [
+          {"name": "Row", "Rect": [300, 100], "Layout": {}, "children": [{"name": "StandIn", "Rect": [100, 100]}]},
+          {"name": "Bar", "Rect": [300, 50], "Slider": {"fill": "Fill", "maxValue": 1}, "children": [
+            {"name": "Fill", "Rect": [300, 50], "Image": {"fill": "Left"}}]}]},
+        {"name": "setUp", "Probe": {}}]})");
+    Show(R"({"name": "old", "Probe": {}})");
+    // As a stage builds its bar from its level: what the scene holds for the look of it gives way to the real thing.
+    Probe::onEvery["first"] = [](Probe& probe) {
+        if (probe.object().name != "setUp") return;
+        Object& row = *Scenes::Find("Row");
+        row.Find("StandIn")->Destroy();
+        for (const char* name : {"First", "Second"}) Object::Create(name, row).Add<Rect>().SetSize({100, 100});
+        auto& bar = *Scenes::Find("Bar")->Get<Slider>();
+        bar.SetValue(1);
+        bar.maxValue = 4;
+    };
+    Scenes::Load("Next");
+    ASSERT_TRUE(session().RunUntil([] { return Scenes::current() == "Next"; }, 1));
+
+    // No frame has run in the new scene yet: this is what its first picture shows.
+    EXPECT_FALSE(Scenes::Find("StandIn"));
+    EXPECT_EQ(Scenes::Find("Row")->childCount(), 2);
+    EXPECT_FLOAT_EQ(Scenes::Find("First")->anchoredPosition().x, -50);
+    EXPECT_FLOAT_EQ(Scenes::Find("Second")->anchoredPosition().x, 50);
+    EXPECT_FLOAT_EQ(Scenes::Find("Fill")->Get<Image>()->fillAmount, 0.25F);
 }
 
 TEST(Numbers, TextIsReadWholeWithoutTheLocaleAndNeverAsInfinity) {

@@ -26,6 +26,8 @@ public:
     std::vector<Ref<Object>> others;
     Template spawn;
     std::map<std::string, std::function<void()>> on;
+    /// The same for every probe, also those of a scene still to be loaded.
+    static inline std::map<std::string, std::function<void(Probe&)>> onEvery;
 
     static void Describe(Schema<Probe>& schema) {
         ENGINE_FIELDS(schema, number, mood, others);
@@ -55,6 +57,7 @@ private:
     void Note(const std::string& callback, const std::string& detail = "") {
         if (watched.find(callback) != std::string::npos) Write(object().name + "." + callback + detail);
         if (on.contains(callback)) on[callback]();
+        if (const auto hook = onEvery.find(callback); hook != onEvery.end()) hook->second(*this);
     }
 };
 
@@ -76,6 +79,7 @@ protected:
         Register<Probe, NeedyProbe>();
         Probe::watched.clear();
         Probe::journal.clear();
+        Probe::onEvery.clear();
     }
 
     /// What was noted since the last call.

@@ -158,6 +158,36 @@ TEST_F(GulpaMenusTest, WhileAStageLoadsItsBarNeverStandsStillAndEndsFull) {
     EXPECT_EQ(map().loadingSlider->value(), 1);
 }
 
+/// The pixels within a widget that differ between two pictures.
+int ChangesWithin(const engine::Object& widget, const engine::Picture& a, const engine::Picture& b) {
+    const engine::Bounds box = widget.rect()->worldBounds();
+    const engine::Vec2 corner = playtest::Session::PixelOf({box.min.x, box.max.y});
+    const engine::Vec2 across = playtest::Session::PixelOf({box.max.x, box.min.y});
+    int changes = 0;
+    for (int y = engine::ToInt(corner.y); y < engine::ToInt(across.y); ++y) {
+        for (int x = engine::ToInt(corner.x); x < engine::ToInt(across.x); ++x) changes += a.At(x, y) != b.At(x, y);
+    }
+    return changes;
+}
+
+TEST_F(GulpaMenusTest, AStageLooksAsItsLevelSetsItUpFromItsFirstPicture) {
+    for (const engine::Vec2& size : {engine::Vec2(1600, 720), engine::Vec2(1920, 1080)}) {
+        SCOPED_TRACE(size.x);
+        options.windowSize = size;
+        StartToMenu();
+        OpenMap(1);
+        session().Script("press GoToMapButton_Click\nuntil text Continue 20\npress Continue");
+        ASSERT_TRUE(session().RunUntil([] { return GameplayController::Instance != nullptr; }, 1));
+        const engine::Picture first = session().Capture();
+        // The sea that the stage's template draws its oysters in is the level's own, which has none.
+        EXPECT_FALSE(engine::Scenes::Find("Oyster1"));
+        const engine::Object& bar = *Stage().sceneUI->growthBar;
+        EXPECT_EQ(bar.childCount(), Level().maxLv);
+        session().Frames(2);
+        EXPECT_EQ(ChangesWithin(bar, first, session().Capture()), 0);
+    }
+}
+
 TEST_F(GulpaMenusTest, ABossChallengeIsMarkedAndBriefedInTwoParts) {
     StartToMenu();
     OpenMap(18);

@@ -13,6 +13,7 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneChanges.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Widgets.h"
 
 namespace engine {
 namespace {
@@ -56,8 +57,12 @@ void Change(const std::string& name) {
 
     Lifecycle::ActivateScene();
     Scenes::loaded()(name);
-    // So that the first picture already shows the scene as its scripts set it up.
+    // So that the first picture already shows the scene as its scripts set it up: without what they destroyed, and
+    // with the widgets showing what they set, as at the end of any frame.
     Lifecycle::RunFirstFrames();
+    Lifecycle::RunDestruction();
+    Ui::Settle(Scenes::root());
+    Canvas::FollowCamera();
 }
 
 template <class Matches>

@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -38,7 +39,7 @@ void Slider::Describe(Schema<Slider>& schema) {
 void Slider::SetValue(float value) {
     value = Clamp(wholeNumbers ? std::round(value) : value, minValue, maxValue);
     if (std::exchange(value_, value) == value) return;
-    OnLateFrame();
+    ShowValue();
     onChanged({value});
 }
 
@@ -66,7 +67,7 @@ void Slider::OnDisable() {
     if (held) onReleased();
 }
 
-void Slider::OnLateFrame() {
+void Slider::ShowValue() {
     const float share = maxValue > minValue ? Clamp01((value_ - minValue) / (maxValue - minValue)) : 0;
     if (fill) fill->fillAmount = share;
     if (const Rect* rail = knob ? knob->object().parent()->rect() : nullptr) {
@@ -131,7 +132,7 @@ void Dropdown::OnPointerClick(const Pointer&) {
     }
 }
 
-void Dropdown::OnLateFrame() { label->text = value_ >= 0 && value_ < std::ssize(options) ? options[value_] : ""; }
+void Dropdown::ShowValue() { label->text = value_ >= 0 && value_ < std::ssize(options) ? options[value_] : ""; }
 
 void Dropdown::OnDisable() {
     Control::OnDisable();
@@ -169,7 +170,10 @@ void TextField::OnPointerDown(const Pointer&) { replacing_ = !editing_; }
 void TextField::OnLateFrame() {
     const bool selected = interactable && Ui::selected() == &object();
     if (std::exchange(editing_, selected) && !selected) onEndEdit({.text = text_});
+    ShowText();
+}
 
+void TextField::ShowText() {
     constexpr double blinkSeconds = 1;
     const bool caretLit = std::fmod(Time::realNow(), blinkSeconds) < blinkSeconds / 2;
     if (!editing_) {
@@ -182,4 +186,20 @@ void TextField::OnLateFrame() {
     if (placeholder) placeholder->SetEnabled(text_.empty() && !editing_);
 }
 
+namespace Ui {
+
+void Settle(const Object& tree) {
+    const auto each = [&]<class Widget>(void (Widget::*show)()) {
+        for (const Ref<Widget>& widget : tree.GetAllInChildren<Widget>()) {
+            if (widget->running()) ((*widget).*show)();
+        }
+    };
+    // Parents before children, as their late frames go.
+    each(&Layout::Arrange);
+    each(&Slider::ShowValue);
+    each(&Dropdown::ShowValue);
+    each(&TextField::ShowText);
+}
+
+}  // namespace Ui
 }  // namespace engine

@@ -60,13 +60,15 @@ public:
 
     float value() const { return value_; }
     void SetValue(float value);
+    /// Moves the fill and the knob to the value: every frame, and at once when code sets one.
+    void ShowValue();
 
     void OnPointerDown(const Pointer& pointer) override;
     void OnPointerDrag(const Pointer& pointer) override;
     void OnPointerUp(const Pointer& pointer) override;
 
 protected:
-    void OnLateFrame() override;
+    void OnLateFrame() override { ShowValue(); }
     void OnDisable() override;
 
 private:
@@ -108,11 +110,13 @@ public:
 
     int value() const { return value_; }
     void SetValue(int value);
+    /// Writes the chosen option into the label, every frame.
+    void ShowValue();
 
     void OnPointerClick(const Pointer&) override;
 
 protected:
-    void OnLateFrame() override;
+    void OnLateFrame() override { ShowValue(); }
     void OnDisable() override;
 
 private:
@@ -139,6 +143,8 @@ public:
     /// The first key after a tap replaces the whole text.
     void Type(std::string_view typed);
     void Erase();
+    /// Writes the text, or the text being edited with its caret, into the label, every frame.
+    void ShowText();
     void OnPointerDown(const Pointer& pointer) override;
 
 protected:
@@ -150,4 +156,11 @@ private:
     bool replacing_ = false;
 };
 
+namespace Ui {
+
+/// Brings what the widgets of a tree show up to date with what code has set, as the end of a frame does: layouts
+/// place their children, and sliders, drop-downs and text fields show their values. For a picture taken before then.
+void Settle(const Object& tree);
+
+}  // namespace Ui
 }  // namespace engine
