@@ -429,6 +429,26 @@ TEST_F(Drawing, WhileThePictureBeforeShowsTheNewSceneTakesNoPressOrKey) {
     EXPECT_TRUE(Input::backPressed());
 }
 
+TEST_F(Drawing, WhatASceneHoldsHiddenHasItsPagesWhenItFirstShows) {
+    Show(R"({"name": "Fish", "SpriteRenderer": "Art/Red"})");
+    studio.Write("scenes/Panels.json", R"({"Scene": {}, "children": [{"name": "Camera", "Camera": {}},
+        {"name": "Fish", "SpriteRenderer": "Art/Red"},
+        {"name": "Panel", "active": false, "position": [3, 0], "SpriteRenderer": "Art/Green"},
+        {"name": "Faded", "position": [-3, 0], "SpriteRenderer": {"sprite": "Art/Blue", "color": "#ffffff00"}}]})");
+    session().Capture();  // for the window that draws
+    Renderer window;
+    Scenes::Load("Panels");
+    session().Frames(10);
+    ASSERT_TRUE(DrawUntilWhole(window));
+
+    Scenes::Find("Faded")->Get<SpriteRenderer>()->color = Color::White();
+    Object& panel = *Scenes::root().Find("Panel");
+    panel.SetActive(true);
+    window.Draw();
+    EXPECT_TRUE(Shows(window.Read(), midX + 3 * 54, midY, green));
+    EXPECT_TRUE(Shows(window.Read(), midX - 3 * 54, midY, blue));
+}
+
 TEST_F(Drawing, PlayGoesOnWhileANewPageIsRead) {
     Show(
         R"({"name": "Fish", "SpriteRenderer": "Art/Red"}, {"name": "Newcomer", "position": [40, 0], "SpriteRenderer": "Art/Green"})");

@@ -1,7 +1,10 @@
+#include <thread>
+
 #include "data/gulpa/GameData.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Picture.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Rect.h"
 #include "gulpa/StageTest.h"
 #include "gulpa/menus/AbilitySceneController.h"
@@ -379,6 +382,37 @@ TEST_F(GulpaMenusTest, OptionsMarkWhatIsStoredEvenWhenItIsOutOfRange) {
     platform::Settings::SetInt("AbilityButtonSize", 5);
     reopen();
     EXPECT_THAT(MarkedOptions(), ElementsAre("Sound2", "Music4", "Pad0", "Vertical1"));
+}
+
+TEST_F(GulpaMenusTest, InAWindowTheOptionsShowTheirPicturesFromTheirFirstFrame) {
+    StartToMenu();
+    session().Capture();  // for the window that draws
+    engine::Renderer window;
+    // The window sees the menu begin, as it would coming from any other scene.
+    const int scenes = engine::Scenes::count();
+    engine::Scenes::Load(engine::Scenes::current());
+    ASSERT_TRUE(session().RunUntil([&] { return engine::Scenes::count() > scenes; }, 1));
+    const auto drawUntil = [&](const std::function<bool()>& done) {
+        for (int frame = 0; frame < 2000 && !done(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            window.Draw();
+        }
+    };
+    window.Draw();
+    drawUntil([&] { return !window.isHolding(); });
+    ASSERT_FALSE(window.isHolding());
+
+    session().Press("Options");
+    window.Draw();
+    const engine::Picture first = window.Read();
+    // The game stands still meanwhile: only pages that were still on their way can change the picture.
+    int draws = 0;
+    drawUntil([&] { return ++draws > 100; });
+    const engine::Picture settled = window.Read();
+    for (const char* card : {"TouchCard", "PadCard", "HorizontalCard", "SwapCard"}) {
+        SCOPED_TRACE(card);
+        EXPECT_EQ(ChangesWithin(*engine::Scenes::Find(card)->Find("Picture"), first, settled), 0);
+    }
 }
 
 TEST_F(StageTest, OptionsActOnThePausedStage) {

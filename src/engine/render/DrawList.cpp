@@ -41,7 +41,8 @@ size_t DrawList::KeyHash::operator()(const Key& key) const {
     return hash;
 }
 
-DrawList::DrawList() : sceneLoaded_(Scenes::loaded().Subscribe([this](const std::string&) { isStale_ = true; })) {}
+DrawList::DrawList(Reach reach)
+    : reach_(reach), sceneLoaded_(Scenes::loaded().Subscribe([this](const std::string&) { isStale_ = true; })) {}
 
 void DrawList::Forget() {
     batches_.clear();
@@ -116,7 +117,8 @@ void DrawList::Add(TextureId texture, const Corners& screen, const Corners& texe
     Bounds bounds{screen[0], screen[0]};
     for (const Vec2& point : screen) bounds = Union(bounds, {point, point});
     const Vec2 size = bounds.size();
-    if (!bounds.Touches(clips_[place_.clip]) || !std::isnormal(size.x * size.y)) return;
+    const bool isSeen = reach_ == Reach::Hidden || bounds.Touches(clips_[place_.clip]);
+    if (!isSeen || !std::isnormal(size.x * size.y)) return;
 
     if (texture != pendingTexture_) Flush();
     pendingTexture_ = texture;

@@ -61,7 +61,14 @@ struct Batch {
 /// hierarchy order, but those that do not overlap share batches too.
 class DrawList {
 public:
-    DrawList();
+    enum class Reach {
+        Shown,
+        /// Also what is inactive, see-through or off the screen, but for text: what a scene may show later, as it
+        /// would show it, so that its pages can be read before it does.
+        Hidden,
+    };
+
+    explicit DrawList(Reach reach = Reach::Shown);
 
     /// Walks the current scene and the kept objects.
     void Build();
@@ -137,6 +144,7 @@ private:
     void Sort();
     void Forget();
 
+    Reach reach_;
     Subscription sceneLoaded_;
     /// The scene has changed; what is built stays until the next `Build`, for a last picture of the scene before.
     bool isStale_ = false;

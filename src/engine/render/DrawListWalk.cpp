@@ -6,6 +6,7 @@
 #include "engine/scene/Rect.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ void DrawList::Collect() {
     Visit(Scenes::root(), {});
     Visit(Scenes::keptRoot(), {});
 
+    if (reach_ == Reach::Hidden) return;
     place_ = {};
     sorting_ = std::numeric_limits<std::int64_t>::max();
     paint_ = {};
@@ -55,24 +57,31 @@ void DrawList::Visit(const Object& object, Place place) {
     place.pose = place.pose * object.localPose();
     if (object.body()) place.pose.origin += object.body()->drawOffset();
 
+    const bool hidden = reach_ == Reach::Hidden;
+    // Of an object that has never been active, the components are as its template has them, not yet running.
+    const auto counts = [&](const Component& component) {
+        return component.running() || (hidden && component.enabled());
+    };
     bool draws = false;
     for (const auto& component : object.components()) {
-        if (!component->running()) continue;
+        if (!counts(*component)) continue;
         const Role role = RoleOf(*component);
         draws |= role == Role::Drawable;
         Apply(*component, role, place);
     }
-    if (place.tint.a <= 0) return;
+    if (place.tint.a <= 0 && !hidden) return;
 
     if (draws) {
         for (const auto& component : object.components()) {
-            if (!component->running() || RoleOf(*component) != Role::Drawable) continue;
+            if (!counts(*component) || RoleOf(*component) != Role::Drawable) continue;
+            // Text takes room in the glyph atlas, which has no pages to read.
+            if (hidden && dynamic_cast<const Text*>(component.get())) continue;
             DrawOne(static_cast<const Drawable&>(*component), place);
             ++place.depth;
         }
     }
     for (const auto& child : object.childList()) {
-        if (child->active()) Visit(*child, place);
+        if (child->active() || hidden) Visit(*child, place);
     }
 }
 
@@ -109,7 +118,7 @@ void DrawList::Apply(const Component& component, Role role, Place& place) {
 void DrawList::DrawOne(const Drawable& drawable, const Place& place) {
     paint_ = PaintOf(drawable.material, place.tint);
     ownColor_ = drawable.color;
-    if (paint_.tint.a * ownColor_.a <= 0) return;
+    if (paint_.tint.a * ownColor_.a <= 0 && reach_ == Reach::Shown) return;
     place_ = place;
     sorting_ = place.canvas ? SortingOf(place.canvas->sortingLayer, place.canvas->order)
                             : SortingOf(drawable.sortingLayer, drawable.order);

@@ -192,12 +192,14 @@ void Renderer::DrawPicture() {
     if (std::exchange(keptAhead_, false)) LetGo();
     const bool startsScene = std::exchange(startsScene_, false);
     list_.Build();
-    textures_.Request(list_.batches());
+    if (startsScene && isWindow) hidden_.Build();
+    textures_.Request(list_.batches(), startsScene && isWindow ? hidden_.batches() : std::span<const Batch* const>());
     if (startsScene) textures_.LeaveBehind();
     // Showing the picture kept takes little time, and more of it can go to the new scene's pages.
     textures_.Load(isHolding() ? uploadTimeHolding : uploadTime);
 
-    if (isHolding() && (textures_.AreReady(list_.batches()) || ++framesHeld_ > mostFramesHeld)) LetGo();
+    const bool isWhole = textures_.AreReady(list_.batches()) && textures_.AreReady(hidden_.batches());
+    if (isHolding() && (isWhole || ++framesHeld_ > mostFramesHeld)) LetGo();
     if (isHolding()) return DrawHeld();
     // Pages are asked for as if nothing were hidden, so that what shows again when a panel closes is there.
     list_.LeaveOutHidden([this](const Batch& batch) { return textures_.IsReady(batch); });

@@ -47,6 +47,9 @@ private:
     void LetGo();
 
     DrawList list_;
+    /// What a new scene holds but does not show yet, such as its panels: a window reads their pages with the scene's
+    /// own, so that a panel shows whole from its first picture.
+    DrawList hidden_{DrawList::Reach::Hidden};
     Textures textures_;
     Textures::Waiting waiting_;
     Subscription sceneLoaded_;

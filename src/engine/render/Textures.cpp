@@ -169,10 +169,12 @@ Textures::~Textures() {
     for (auto& [id, page] : pages_) Forget(page);
 }
 
-void Textures::Request(std::span<const Batch* const> batches) {
+void Textures::Request(std::span<const Batch* const> batches, std::span<const Batch* const> ahead) {
     ++frame_;
-    for (const Batch* batch : batches) {
-        if (batch->texture.sheet) Request(*batch);
+    for (const auto& some : {batches, ahead}) {
+        for (const Batch* batch : some) {
+            if (batch->texture.sheet) Request(*batch);
+        }
     }
     StartReadings();
 }

@@ -36,7 +36,8 @@ public:
     ~Textures();
 
     /// Asks for the pages that this frame draws, no finer than they are seen; those that are new are read first.
-    void Request(std::span<const Batch* const> batches);
+    /// The pages of `ahead` are asked for as if drawn too, for what may be shown later.
+    void Request(std::span<const Batch* const> batches, std::span<const Batch* const> ahead = {});
     /// A new scene has begun: of what this frame does not draw, only as much is kept as the fullest scene took.
     void LeaveBehind();
     /// Frees what has not been drawn for long when memory is tight, and uploads what has been read: for about
