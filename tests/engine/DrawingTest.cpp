@@ -14,6 +14,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Rect.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "support/StudioTest.h"
@@ -450,8 +451,9 @@ TEST_F(Drawing, WhatASceneHoldsHiddenHasItsPagesWhenItFirstShows) {
 }
 
 TEST_F(Drawing, PlayGoesOnWhileANewPageIsRead) {
-    Show(
-        R"({"name": "Fish", "SpriteRenderer": "Art/Red"}, {"name": "Newcomer", "position": [40, 0], "SpriteRenderer": "Art/Green"})");
+    // Not in the scene, whose hidden parts are read with it.
+    studio.Write("Newcomer.json", R"({"name": "Newcomer", "SpriteRenderer": "Art/Green"})");
+    Show(R"({"name": "Fish", "SpriteRenderer": "Art/Red"})");
     session().Capture();  // for the window that both draw in
     Renderer window;
     Scenes::Load("Test");
@@ -460,7 +462,7 @@ TEST_F(Drawing, PlayGoesOnWhileANewPageIsRead) {
     EXPECT_TRUE(Shows(window.Read(), midX, midY, red));
 
     constexpr int newcomerX = midX + 3 * 54;
-    Scenes::Find("Newcomer")->SetPosition({3, 0});
+    Instantiate(*Template::Load("Newcomer"), Vec2(3, 0));
     window.Draw();
     EXPECT_FALSE(window.isHolding());
     EXPECT_TRUE(Shows(window.Read(), newcomerX, midY, black));
