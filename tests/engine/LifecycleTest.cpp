@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/Probe.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
@@ -186,6 +187,7 @@ TEST_F(Lifetimes, TheFirstPictureOfASceneShowsWhatItsFirstFramesSetUpAndNothingT
           {"name": "Bar", "Rect": [300, 50], "Slider": {"fill": "Fill", "maxValue": 1}, "children": [
             {"name": "Fill", "Rect": [300, 50], "Image": {"fill": "Left"}}]}]},
         {"name": "setUp", "Probe": {}}]})");
+    studio.Write("Grow.json", R"({"states": {"grow": {"tracks": {".": {"scale": {"0": 0.5, "1": 1}}}}}})");
     Show(R"({"name": "old", "Probe": {}})");
     // As a stage builds its bar from its level: what the scene holds for the look of it gives way to the real thing.
     Probe::onEvery["first"] = [](Probe& probe) {
@@ -196,6 +198,7 @@ TEST_F(Lifetimes, TheFirstPictureOfASceneShowsWhatItsFirstFramesSetUpAndNothingT
         auto& bar = *Scenes::Find("Bar")->Get<Slider>();
         bar.SetValue(1);
         bar.maxValue = 4;
+        Object::Create("Grower").Add<Animator>().SwapSet(AnimatorSet::Load("Grow"));
     };
     Scenes::Load("Next");
     ASSERT_TRUE(session().RunUntil([] { return Scenes::current() == "Next"; }, 1));
@@ -206,6 +209,7 @@ TEST_F(Lifetimes, TheFirstPictureOfASceneShowsWhatItsFirstFramesSetUpAndNothingT
     EXPECT_FLOAT_EQ(Scenes::Find("First")->anchoredPosition().x, -50);
     EXPECT_FLOAT_EQ(Scenes::Find("Second")->anchoredPosition().x, 50);
     EXPECT_FLOAT_EQ(Scenes::Find("Fill")->Get<Image>()->fillAmount, 0.25F);
+    EXPECT_FLOAT_EQ(Scenes::Find("Grower")->localScale().x, 0.5F);
 }
 
 TEST(Numbers, TextIsReadWholeWithoutTheLocaleAndNeverAsInfinity) {

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "platform/Settings.h"
 #include "support/Earshot.h"
 #include "support/UnreliableCloud.h"
@@ -27,6 +28,19 @@ TEST_F(TankLevelTest, TheFirstStageIsWonByTapsAlone) {
     for (int second = 0; second < 180 && GameManager::currentLevel == 1; ++second) Script("autoplay 1");
     EXPECT_EQ(GameData::playerData->currentLevel, 2);
     EXPECT_EQ(GameData::playerData->unlockedPets, 1);
+}
+
+TEST_F(TankLevelTest, TheTutorialPopsInFromTheStagesFirstPictureAsAnyPanelDoes) {
+    Start();
+    ASSERT_TRUE(session().RunUntil([&] { return engine::Scenes::current() != options.firstScene; }));
+    GameData::ChangeCurrentTankLevel(1, 1);
+    session().LoadScene("Tanko_GamePlay_Original");
+    const auto tutorial = engine::Scenes::FindFirst<InstructionsPanel>();
+    ASSERT_TRUE(tutorial);
+    const auto window = tutorial->object().Find("Window")->Get<engine::Group>();
+    EXPECT_LT(window->alpha, 0.5F) << "the first picture has it whole, and the next one faded";
+    Wait(0.5F);
+    EXPECT_EQ(window->alpha, 1);
 }
 
 TEST_F(TankLevelTest, LeftAloneTheFishStarveAndTheStageCanBeTriedAgain) {

@@ -14,5 +14,8 @@ public:
 
 /// Advances every running animator.
 void RunAnimators();
+/// Poses the objects of every running animator as its state has it now: for a picture taken before the frame's
+/// animators have run.
+void PoseAnimators();
 
 }  // namespace engine

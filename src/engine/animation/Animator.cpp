@@ -108,6 +108,11 @@ struct Animator::Playback {
         Pose();
     }
 
+    void ShowNow() {
+        FollowVariant();
+        Pose();
+    }
+
     void Pose() const {
         const float share = length > 0 ? Clamp01(time / length) : 1;
         for (const auto& track : state().tracks) {
@@ -200,6 +205,10 @@ void Animator::Advance() {
     if (set_) playback().Advance(speed * (realTime ? Time::realDelta() : Time::delta()));
 }
 
+void Animator::Pose() {
+    if (set_) playback().ShowNow();
+}
+
 void Animator::OnCreate() {
     animators.emplace_back(this);
     if (set_) playback();
@@ -209,18 +218,26 @@ void Animator::OnDisable() {
     if (playback_ && !object().active()) playback_->Restart();
 }
 
-void RunAnimators() {
+namespace {
+
+void EveryAnimator(void (Animator::*step)()) {
     std::erase_if(animators, [](const Ref<Animator>& animator) { return !animator; });
     for (size_t i = 0; i < animators.size(); ++i) {
         Animator& animator = *animators[i];
         if (!animator.running()) continue;
         try {
-            animator.Advance();
+            (animator.*step)();
         } catch (const std::exception& error) {
             Lifecycle::Report(animator.object(), error);
             animator.SetEnabled(false);  // It would fail again in every frame.
         }
     }
 }
+
+}  // namespace
+
+void RunAnimators() { EveryAnimator(&Animator::Advance); }
+
+void PoseAnimators() { EveryAnimator(&Animator::Pose); }
 
 }  // namespace engine

@@ -61,6 +61,8 @@ public:
     /// Throws when the set names a clip or a child that this object lacks.
     void Verify();
     void Advance();
+    /// Poses its object as its state has it now, without moving on.
+    void Pose();
 
 protected:
     void OnCreate() override;

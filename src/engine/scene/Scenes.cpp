@@ -4,6 +4,7 @@
 #include <future>
 #include <set>
 
+#include "engine/animation/Animations.h"
 #include "engine/content/Loader.h"
 #include "engine/content/Schema.h"
 #include "engine/core/Log.h"
@@ -57,10 +58,11 @@ void Change(const std::string& name) {
 
     Lifecycle::ActivateScene();
     Scenes::loaded()(name);
-    // So that the first picture already shows the scene as its scripts set it up: without what they destroyed, and
-    // with the widgets showing what they set, as at the end of any frame.
+    // So that the first picture already shows the scene as its scripts set it up, as at the end of any frame: without
+    // what they destroyed, with what animators play posed at its start, and with the widgets showing what was set.
     Lifecycle::RunFirstFrames();
     Lifecycle::RunDestruction();
+    PoseAnimators();
     Ui::Settle(Scenes::root());
     Canvas::FollowCamera();
 }
