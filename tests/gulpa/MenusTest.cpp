@@ -401,6 +401,8 @@ TEST_F(GulpaMenusTest, InAWindowTheOptionsShowTheirPicturesFromTheirFirstFrame) 
     window.Draw();
     drawUntil([&] { return !window.isHolding(); });
     ASSERT_FALSE(window.isHolding());
+    session().Frames(1);
+    window.Draw();  // What the window reads once the menu shows reaches it.
 
     session().Press("Options");
     window.Draw();
