@@ -10,6 +10,7 @@
 #include "platform/files/Files.h"
 #include "support/AppTest.h"
 #include "support/LogWatch.h"
+#include "support/RefusedWrites.h"
 
 using namespace testing;
 
@@ -106,8 +107,8 @@ TEST_F(ManagersTest, TheTestingStoresExistOnlyForDevelopersAndKeepTheirOverrides
 TEST_F(ManagersTest, ALogThatCannotBeWrittenOrIsReplayedDoesNotFeedItself) {
     options.developer = true;
     StartToMenu();
-    std::filesystem::create_directory(data.path() / "DebugLog.tsn.new");
-    std::filesystem::create_directory(data.path() / "TankoDebugLog.tsn.new");
+    const RefusedWrites gulpaLog(data.path(), "DebugLog.tsn");
+    const RefusedWrites tankoLog(data.path(), "TankoDebugLog.tsn");
     LogWatch log;
     engine::Log::Info("Hello");
     EXPECT_EQ(log.Count("Cannot write"), 2);

@@ -12,6 +12,8 @@
 #include "gulpa/stage/CameraController.h"
 #include "gulpa/stage/GamepadController.h"
 #include "shell/GameMergeManager.h"
+#include "support/HeldWrite.h"
+#include "support/RefusedWrites.h"
 
 namespace Gulpa {
 namespace {
@@ -89,15 +91,28 @@ TEST_F(StageScreen, OfflineTheStageGoesOnWithoutAdsAndTheSaveCanBeRetried) {
 
 TEST_F(StageScreen, AFullDiskShowsTheSaveErrorUntilThereIsRoom) {
     OpenEmptySea();
-    const std::filesystem::path temporaryFile = data.path().string() + std::string(GameData::localFilePath) + ".new";
     Stage().Win();
     GameData::DeletePlayerData_Local();
-    std::filesystem::create_symlink("/dev/full", temporaryFile);
+    RefusedWrites full(data.path(), std::string_view(GameData::localFilePath).substr(1));
     Await([] { return screen().savingError->active(); }, 30);
 
-    std::filesystem::remove(temporaryFile);
+    full.Lift();
     session().Press("Retry");
     Await([] { return screen().winPanel->active(); }, 2);
+    ReloadLocalSave();
+    EXPECT_EQ(GameData::currentModeProgress->unlockedLevel, 2);
+}
+
+TEST_F(StageScreen, AWinThatTheDiskDoesNotAnswerSaysNotSavedAfterTheWaitAndGoesOnOnceItIsWritten) {
+    OpenEmptySea();
+    session().WaitForWrites(false);
+    HeldWrite held(data.path(), std::string_view(GameData::localFilePath).substr(1));
+    Stage().Win();
+    Await([] { return screen().savingError->active(); }, 30);
+    EXPECT_GE(engine::Time::realNow(), std::chrono::duration<double>(platform::Files::writeWait).count());
+    EXPECT_NE(held.Release(HeldWrite::Ending::Lands), "");
+    session().WaitForWrites(true);
+    Await([] { return screen().winPanel->active() && !screen().savingError->active(); }, 2);
     ReloadLocalSave();
     EXPECT_EQ(GameData::currentModeProgress->unlockedLevel, 2);
 }

@@ -15,6 +15,7 @@
 #include "platform/records/RecordFile.h"
 #include "playtest/TemporaryFolder.h"
 #include "support/CloudRows.h"
+#include "support/HeldWrite.h"
 #include "support/LogWatch.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/RefusedWrites.h"
@@ -97,21 +98,64 @@ TEST_F(PlatformTest, ANumberThatTheKindAskedForCannotHoldReadsAsAbsent) {
 
 TEST_F(PlatformTest, AFailedWriteLeavesTheOldFile) {
     ASSERT_TRUE(Files::Write("/save", "old"));
-    std::filesystem::create_symlink("/dev/full", data.path() / "save.new");
+    const RefusedWrites full(data.path(), "save");
     EXPECT_FALSE(Files::Write("/save", "new"));
     EXPECT_EQ(Files::Read("/save"), "old");
+    EXPECT_FALSE(Files::Exists("/save.new"));
+}
+
+TEST_F(PlatformTest, WhateverStandsWhereTheDraftGoesIsNeverOpenedNorFollowedAndTheSaveIsWritten) {
+    const std::filesystem::path draft = data.path() / "save.new";
+    const playtest::TemporaryFolder elsewhere;
+    const std::filesystem::path outside = elsewhere.path() / "outside";
+    const struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* kept;  ///< Where what stood there is kept, if it is.
+    } cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0); }, nullptr},
+        {"a link to a file", [&] { std::filesystem::create_symlink(outside, draft); }, nullptr},
+        {"a link to nothing", [&] { std::filesystem::create_symlink(elsewhere.path() / "gone", draft); }, nullptr},
+        {"a link to a folder", [&] { std::filesystem::create_directory_symlink(elsewhere.path(), draft); }, nullptr},
+        {"a link to a device", [&] { std::filesystem::create_symlink("/dev/full", draft); }, nullptr},
+        {"an empty folder", [&] { std::filesystem::create_directory(draft); }, nullptr},
+        {"a folder that holds a file", [&] { data.Write("save.new/mine", "mine"); }, "save.new.unreadable"},
+        {"a draft that a crash left", [&] { data.Write("save.new", "half a save"); }, nullptr},
+    };
+    int written = 0;
+    for (const Case& place : cases) {
+        SCOPED_TRACE(place.what);
+        elsewhere.Write("outside", "outside");
+        place.make();
+        const std::string text = "save " + std::to_string(++written);
+        bool heard = false;
+        if (written % 2 == 0) {
+            Files::WriteLater("/save", text, [&](bool ok) { heard = ok; });
+            Files::Settle();
+            engine::MainThread::RunPosted();
+        } else {
+            heard = Files::Write("/save", text);
+        }
+        EXPECT_TRUE(heard);
+        EXPECT_EQ(Files::Read("/save"), text);
+        EXPECT_EQ(std::filesystem::symlink_status(data.path() / "save").type(), std::filesystem::file_type::regular);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(draft)));
+        EXPECT_EQ(Files::ReadPath(outside), "outside");
+        if (place.kept) {
+            EXPECT_EQ(Files::ReadPath(data.path() / place.kept / "mine"), "mine");
+            std::filesystem::remove_all(data.path() / place.kept);
+        }
+    }
 }
 
 TEST_F(PlatformTest, AWriteLaterLeavesTheCallerAtOnceKeepsItsOrderAndIsHeardThroughTheQueue) {
-    // A pipe in the draft's place holds the writer until it is read, and then fails its flush.
-    const std::filesystem::path draft = data.path() / "save.new";
-    ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0);
+    // The first write is held at its flush until it is released, and then fails.
+    HeldWrite held(data.path(), "save");
     std::string heard;
     const auto hear = [&](char name) { return [&, name](bool written) { heard += written ? name : '-'; }; };
     Files::WriteLater("/save", "first", hear('1'));
     EXPECT_TRUE(Files::Write("/other", "beside")) << "waits for its own file's writes only";
-    std::ifstream pipe(draft);  // Opens once the writer does.
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(pipe), {}), "first");
+    EXPECT_EQ(held.Release(), "first");
     for (const char name : {'2', '3'}) Files::WriteLater("/save", std::string(1, name), hear(name));
     Files::Settle();
     EXPECT_EQ(heard, "");
@@ -130,6 +174,29 @@ TEST_F(PlatformTest, AWriteLaterLeavesTheCallerAtOnceKeepsItsOrderAndIsHeardThro
     Restart();
     EXPECT_EQ(Files::Read("/save"), "50");
     EXPECT_EQ(Files::Read("/other"), "-50");
+}
+
+TEST_F(PlatformTest, ClosingWaitsABoundedTimeForAWriteThatTheDiskDoesNotFinishAndLeavesTheOldFile) {
+    using namespace std::chrono_literals;
+    ASSERT_TRUE(Files::Write("/save", "old"));
+    HeldWrite hung(data.path(), "save");
+    Files::WriteLater("/save", "new");
+    Files::WriteLater("/other", "beside");
+    const LogWatch log;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Files::StopWriting(200ms));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    // The other file waits behind it, on the same thread.
+    EXPECT_EQ(log.Count("has not finished writing"), 2);
+    EXPECT_EQ(log.Count("writing " + Files::Path("/save") + " "), 1);
+    EXPECT_EQ(log.Count("writing " + Files::Path("/other") + " "), 1);
+    EXPECT_EQ(Files::ReadPath(data.path() / "save"), "old");
+
+    // Its thread goes on with it, and the writes asked for later follow it.
+    Files::WriteLater("/save", "newer");
+    hung.Release(HeldWrite::Ending::Lands);
+    EXPECT_TRUE(Files::StopWriting());
+    EXPECT_EQ(Files::Read("/save"), "newer");
 }
 
 TEST_F(PlatformTest, OnlyWebLinksAreOpened) {

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -6,10 +7,13 @@
 #include <random>
 #include <thread>
 
+#include "platform/Settings.h"
 #include "platform/records/Archive.h"
 #include "shell/ShellTest.h"
 #include "shell/cloud/FBDatabaseController.h"
 #include "support/HeldWrite.h"
+#include "support/LogWatch.h"
+#include "support/RefusedWrites.h"
 #include "support/SampleSave.h"
 #include "support/UnreliableCloud.h"
 
@@ -72,8 +76,8 @@ TEST_F(SavingTest, EverySaveReportsItsRealOutcomeOnce) {
     EXPECT_EQ(saveAll(), "tpg|");
     platform::cloud().SignOut();
     EXPECT_EQ(saveAll(), "TPG|");
-    for (const char* draft : {"TankoData.gdn.new", "PlayerData.gdn.new"})
-        std::filesystem::create_directory(data.path() / draft);
+    const RefusedWrites tanko(data.path(), "TankoData.gdn");
+    const RefusedWrites gulpa(data.path(), "PlayerData.gdn");
     EXPECT_EQ(saveAll(), "tpg|");
 }
 
@@ -137,6 +141,28 @@ TEST_F(SavingTest, ALateFailureIsAnsweredBeforeThePanelThatAnnouncesTheOtherGame
         EXPECT_FALSE(session().ShowsText("Not saved"));
         session().Press("Later");
     }
+}
+
+TEST_F(SavingTest, NothingThatStandsWhereASavesDraftGoesHoldsItUpLeadsItAwayOrRefusesIt) {
+    const playtest::TemporaryFolder elsewhere;
+    const auto outside = elsewhere.Write("outside", "no save");
+    ASSERT_EQ(mkfifo((data.path() / "PlayerData.gdn.new").c_str(), 0600), 0);
+    std::filesystem::create_symlink(outside, data.path() / "TankoData.gdn.new");
+    std::filesystem::create_directory(data.path() / "GameConfig.gdn.new");
+    data.Write("settings.json.new/kept", "kept");
+    const LogWatch log;
+    SaveBoth(5);
+    EXPECT_EQ(TakeResults(), "TG");
+    platform::Settings::SetInt("touched", 1);
+    Restart();
+    ASSERT_TRUE(session().RunUntil(InAMenu, 1));
+    EXPECT_EQ(Progress(), Both(5));
+    EXPECT_EQ(platform::Settings::GetInt("touched"), 1);
+    EXPECT_EQ(platform::Files::ReadPath(outside), "no save");
+    EXPECT_EQ(std::filesystem::symlink_status(data.path() / "TankoData.gdn").type(),
+              std::filesystem::file_type::regular);
+    EXPECT_EQ(platform::Files::Read("/settings.json.new.unreadable/kept"), "kept");
+    EXPECT_EQ(log.Count("Cannot write"), 0);
 }
 
 TEST_F(SavingTest, TruncatedFilesAreKeptAsideAndRestoredFromTheCloud) {
@@ -244,6 +270,42 @@ TEST_F(SavingTest, DamagedFilesAnswersAndConfigurationsNeverCostTheGoodCopy) {
             ASSERT_EQ(platform::Files::Read("/TankoData.gdn"), goodTanko);
         }
     }
+}
+
+/// Quits a child process while the disk hangs.
+class QuitTest : public ShellTest {
+protected:
+    /// Saves 1, and then 2 on a disk that never finishes Tanko's file, and quits.
+    [[noreturn]] void SaveAndQuitOnAHungDisk() {
+        StartToMenu();
+        SaveBoth(1);
+        session().WaitForWrites(false);
+        new HeldWrite(data.path(), "TankoData.gdn");  // Never released, nor freed: the disk never answers.
+        SaveBoth(2);
+        Kill();
+        _exit(0);
+    }
+};
+
+TEST_F(QuitTest, QuittingWhileTheDiskHangsEndsAfterTheWaitAndLeavesTheOldFileWhole) {
+    using namespace std::chrono_literals;
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) SaveAndQuitOnAHungDisk();
+    int status = -1;
+    while (waitpid(child, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() - start < 30s)
+        std::this_thread::sleep_for(100ms);
+    const bool ended = WIFEXITED(status);
+    if (!ended) kill(child, SIGKILL), waitpid(child, nullptr, 0);
+    ASSERT_TRUE(ended) << "the quit waited for ever";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, platform::Files::writeWait);
+
+    StartToMenu();
+    // Gulpa's file waited behind Tanko's, as the files are written one at a time.
+    EXPECT_EQ(Progress(), Both(1));
+    EXPECT_FALSE(Exists("/TankoData.gdn.unreadable"));
 }
 
 /// Kills a child process that saves, at a random moment, and starts again on its data.

@@ -1,46 +1,53 @@
 #pragma once
 
-#include <sys/stat.h>
-
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <string>
 #include <string_view>
 #include <system_error>
 
-/// A pipe in the place of a file's draft: the file's next write waits at it until `Release`, and then fails its
-/// flush, as on a disk that stalls and then errs. A write must come, as the pipe waits for one.
+#include "platform/files/Files.h"
+
+/// The file's next write waits at its flush until `Release`, and then fails, as on a disk that stalls and then errs;
+/// or lands, if so released. A write must come, as `Release` waits for one.
 class HeldWrite {
 public:
-    HeldWrite(const std::filesystem::path& folder, std::string_view file)
-        : draft_(folder / (std::string(file) + ".new")) {
-        if (mkfifo(draft_.c_str(), 0600) != 0) throw std::system_error(errno, std::generic_category(), draft_);
-        sent_ = std::async(std::launch::async, [this, released = release_.get_future()] {
+    enum class Ending { Fails, Lands };
+
+    HeldWrite(const std::filesystem::path& folder, std::string_view file) : path_((folder / file).string()) {
+        platform::Files::Obstruct(path_, [this, released = released_.get_future().share()](std::string_view text) {
+            if (taken_.exchange(true)) return;
             using namespace std::chrono_literals;
             // Should the caller wait for the write, it would wait here for ever; the time out lets it go on and fail.
             const bool inTime = released.wait_for(20s) == std::future_status::ready;
-            std::ifstream pipe(draft_);
-            const std::string text(std::istreambuf_iterator<char>(pipe), {});
-            return inTime ? text : std::string();
+            const bool lands = inTime && released.get() == Ending::Lands;
+            sent_.set_value(inTime ? std::string(text) : std::string());
+            if (!lands) throw std::system_error(EIO, std::generic_category(), "the disk failed");
         });
     }
     HeldWrite(const HeldWrite&) = delete;
     HeldWrite& operator=(const HeldWrite&) = delete;
     ~HeldWrite() {
-        if (sent_.valid()) Release();
+        if (!isReleased_) Release();
+        platform::Files::Obstruct(path_, {});
     }
 
-    /// Lets the write go on to its failure, and gives what it sent: nothing if its caller waited for it.
-    std::string Release() {
-        release_.set_value();
-        return sent_.get();
+    /// Lets the write go on to its end, and gives what it sent: nothing if its caller waited for it.
+    std::string Release(Ending ending = Ending::Fails) {
+        isReleased_ = true;
+        released_.set_value(ending);
+        using namespace std::chrono_literals;
+        auto sent = sent_.get_future();
+        return sent.wait_for(20s) == std::future_status::ready ? sent.get() : std::string();
     }
 
 private:
-    std::filesystem::path draft_;
-    std::promise<void> release_;
-    std::future<std::string> sent_;
+    std::string path_;
+    std::promise<Ending> released_;
+    std::promise<std::string> sent_;
+    std::atomic<bool> taken_ = false;
+    bool isReleased_ = false;
 };

@@ -1,26 +1,29 @@
 #pragma once
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
-/// While it lives, the data folder refuses to replace one of its files, as a full or read-only one would.
-///
-/// A file is written beside itself first and then renamed, so a folder in the way of that draft stops every write,
-/// even for a user whom permissions do not stop.
+#include "platform/files/Files.h"
+
+/// While it lives, the data folder refuses to replace one of its files, as a full or read-only one would, even for a
+/// user whom permissions do not stop.
 class RefusedWrites {
 public:
-    RefusedWrites(const std::filesystem::path& folder, std::string_view file)
-        : draft_(folder / (std::string(file) + ".new")) {
-        std::filesystem::create_directory(draft_);
+    RefusedWrites(const std::filesystem::path& folder, std::string_view file) : path_((folder / file).string()) {
+        platform::Files::Obstruct(path_, [](std::string_view) {
+            throw std::system_error(ENOSPC, std::generic_category(), "the disk is full");
+        });
     }
     RefusedWrites(const RefusedWrites&) = delete;
     RefusedWrites& operator=(const RefusedWrites&) = delete;
     ~RefusedWrites() { Lift(); }
 
     /// Makes room again.
-    void Lift() { std::filesystem::remove(draft_); }
+    void Lift() { platform::Files::Obstruct(path_, {}); }
 
 private:
-    std::filesystem::path draft_;
+    std::string path_;
 };

@@ -205,6 +205,20 @@ TEST_F(MainMenuTest, WhileATanksSaveIsOnTheDiskItsDialogTakesNoMorePresses) {
     EXPECT_EQ(player().currentTank, 3);
 }
 
+TEST_F(MainMenuTest, ASaveThatTheDiskDoesNotAnswerSaysNotSavedAfterTheWaitAndTheTankStartsOnceItIsWritten) {
+    player().unlockedTank = 3;
+    OpenMenu();
+    session().WaitForWrites(false);
+    HeldWrite held(data.path(), "TankoData.gdn");
+    Script("press AdventureButton\npress Tank2\npress Start\nwait 9.5");
+    EXPECT_FALSE(Shows("Not saved"));
+    Script("until text \"Not saved\" 1");
+    EXPECT_EQ(engine::Scenes::current(), "Tanko_MainMenu_Original");
+    EXPECT_THAT(held.Release(HeldWrite::Ending::Lands), testing::HasSubstr("\"currentTank\": 2"));
+    session().WaitForWrites(true);
+    session().WaitForScene("Tanko_Loading", 1);
+}
+
 TEST_F(MainMenuTest, NoticesShowOnlyOnlineAndOneOfAnUnknownTypeIsSkipped) {
     Notification once, odd;
     once.id = "once";

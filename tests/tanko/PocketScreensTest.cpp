@@ -2,6 +2,7 @@
 
 #include "platform/records/RecordFile.h"
 #include "support/Earshot.h"
+#include "support/HeldWrite.h"
 #include "support/RefusedWrites.h"
 #include "tanko/PocketTest.h"
 #include "tanko/scenes/pocket/FreeShellsPanel.h"
@@ -172,6 +173,22 @@ TEST_F(PocketStore, MoreFoodEndsAtNinePelletsAndThenAKindIsOffered) {
     Script("wait 0.1\npress FoodOffer\nuntil text \"CHANGE THE FOOD\" 1\npress Buy");
     EXPECT_NE(Save().currentFoodLv, 1);
     EXPECT_EQ(Shells(), 0);
+}
+
+TEST_F(PocketStore, APurchaseThatTheDiskHoldsUpSaysNotSavedAfterTheWaitAndNoMoreOnceItIsWritten) {
+    Shells() = 15000;
+    Open("FishStore");
+    session().WaitForWrites(false);
+    HeldWrite held(data.path(), "TankoData.gdn");
+    Script("press AreaOffer\npress Buy\nwait 9.5");
+    EXPECT_TRUE(Shows("Saving..."));
+    Script("until text \"Not saved\" 1");
+    EXPECT_FALSE(Shows("Saving..."));
+    EXPECT_NE(held.Release(HeldWrite::Ending::Lands), "");
+    session().WaitForWrites(true);
+    Wait(0.5F);
+    EXPECT_FALSE(Shows("Not saved"));
+    EXPECT_EQ(platform::LoadRecord<TankoData>(GameData::localFilePath)->playerData->shells, 10000);
 }
 
 TEST_F(PocketStore, SellsEachAreaOnceAndAFailedSaveCanBeRetriedOrClosed) {

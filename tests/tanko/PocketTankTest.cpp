@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Rect.h"
 #include "platform/records/RecordFile.h"
+#include "support/HeldWrite.h"
 #include "support/RefusedWrites.h"
 #include "support/UnreliableCloud.h"
 #include "tanko/PocketTest.h"
@@ -287,6 +288,21 @@ TEST_F(PocketTankTest, APurchaseWhoseCloudSaveOutlivesTheWaitIsStillSavingUntilI
     Script("press \"Try again\"\nwait 1");
     EXPECT_FALSE(Shows("Not saved") || Shows("Still saving...") || Shows("Saving..."));
     EXPECT_FALSE(GameManager::lateSaveFailure.isDue());
+}
+
+TEST_F(PocketTankTest, LeavingSaysNotSavedWhileTheDiskHoldsTheSaveUpAndGoesOnOnceItIsWritten) {
+    Open("Main");
+    session().WaitForWrites(false);
+    HeldWrite held(data.path(), "TankoData.gdn");
+    Script("press Store\nwait 9.5");
+    EXPECT_TRUE(Shows("Saving..."));
+    EXPECT_FALSE(Shows("Not saved"));
+    Script("until text \"Not saved\" 1");
+    EXPECT_FALSE(Shows("Saving..."));
+    EXPECT_TRUE(Shows("Try again"));
+    EXPECT_NE(held.Release(HeldWrite::Ending::Lands), "");
+    session().WaitForWrites(true);
+    session().WaitForScene(SceneOf("FishStore"), 1);
 }
 
 TEST_F(PocketTankTest, LosingFocusBeforeTheFirstFrameKeepsTheStoredTank) {

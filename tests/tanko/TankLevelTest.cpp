@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "platform/Settings.h"
 #include "support/Earshot.h"
+#include "support/RefusedWrites.h"
 #include "support/UnreliableCloud.h"
 #include "tanko/TankTest.h"
 #include "tanko/level/hud/WarningText.h"
@@ -230,13 +231,12 @@ TEST_F(TankLevelTest, AWinWhoseCloudSaveFailsAfterTheWaitSaysSoOnTheNextScreen) 
 
 TEST_F(TankLevelTest, AWinThatCannotBeWrittenSaysSoUntilARetrySucceeds) {
     OpenLevel();
-    const auto obstacle = data.path() / "TankoData.gdn.new";
-    std::filesystem::create_directory(obstacle);
+    RefusedWrites full(data.path(), "TankoData.gdn");
     Tank().Win();
     Script("until text \"Not saved\" 1\npress \"Try again\"\nwait 1");
     EXPECT_TRUE(session().ShowsText("Not saved"));
 
-    std::filesystem::remove(obstacle);
+    full.Lift();
     Script("press \"Try again\"\nuntil scene Tanko_Loading");
     Kill();
     std::filesystem::remove(data.path() / "cloud.sqlite");

@@ -1,5 +1,6 @@
 #include "data/gulpa/GameData.h"
 
+#include "data/FileWait.h"
 #include "data/NewerCopy.h"
 #include "data/Repair.h"
 #include "data/gulpa/GameManager.h"
@@ -55,20 +56,27 @@ void GameData::ModifyPlayerDataChanges() {
 void GameData::SavePlayerData(std::function<void(bool)> written) {
     playerData->lastModified = NextStamp(*playerData);
     const int scene = engine::Scenes::count();
-    SavePlayerData_Local([written = std::move(written), scene](bool isWritten) {
-        if (written) written(isWritten);
-        if (IsSignedIn() && platform::Device::IsOnline()) {
-            if (isWritten) return FBDatabaseCtr->SaveFirebasePlayerData(false, scene);
-            FBDatabaseCtr->SaveFirebaseInsteadOfFile(false);
-        }
-        const bool isSuccess = isWritten && !IsSignedIn();
-        // A failure that the scene which asked no longer hears waits for the next dialog.
-        if (scene == engine::Scenes::count()) {
-            GameManager::SavePlayerDataResult(isSuccess);
-        } else if (!isSuccess) {
-            GameManager::lateSaveFailure.Raise();
-        }
-    });
+    // Only a screen that still waits hears it, as the file may yet be written.
+    const auto overdue = [written, scene] {
+        if (written) written(false);
+        if (scene == engine::Scenes::count()) GameManager::SavePlayerDataResult(false);
+    };
+    SavePlayerData_Local(AnswerInTime(
+        [written = std::move(written), scene](bool isWritten) {
+            if (written) written(isWritten);
+            if (IsSignedIn() && platform::Device::IsOnline()) {
+                if (isWritten) return FBDatabaseCtr->SaveFirebasePlayerData(false, scene);
+                FBDatabaseCtr->SaveFirebaseInsteadOfFile(false);
+            }
+            const bool isSuccess = isWritten && !IsSignedIn();
+            // A failure that the scene which asked no longer hears waits for the next dialog.
+            if (scene == engine::Scenes::count()) {
+                GameManager::SavePlayerDataResult(isSuccess);
+            } else if (!isSuccess) {
+                GameManager::lateSaveFailure.Raise();
+            }
+        },
+        overdue));
 }
 
 void GameData::SavePlayerData_Local(std::function<void(bool)> written) {

@@ -1,6 +1,7 @@
 // Loading, saving and the choice of art set.
 #include "data/tanko/GameData.h"
 
+#include "data/FileWait.h"
 #include "data/NewerCopy.h"
 #include "data/Repair.h"
 #include "data/SharedState.h"
@@ -60,14 +61,21 @@ void Tell(int scene, void (*report)(bool), bool isSuccess) {
 /// Writes the file, and then either the cloud, whose answer comes later, or the result.
 void SaveLocallyFirst(GameData::Written written, void (*report)(bool), void (*saveToCloud)(int scene)) {
     const int scene = engine::Scenes::count();
-    StampAndSaveLocally([written = std::move(written), report, saveToCloud, scene](bool isWritten) {
-        if (written) written(isWritten);
-        if (IsSignedIn() && platform::Device::IsOnline()) {
-            if (isWritten) return saveToCloud(scene);
-            GameData::FBDatabaseCtr->SaveFirebaseInsteadOfFile(true);
-        }
-        Tell(scene, report, isWritten && !IsSignedIn());
-    });
+    // Only a screen that still waits hears it, as the file may yet be written.
+    const auto overdue = [written, report, scene] {
+        if (written) written(false);
+        if (scene == engine::Scenes::count()) report(false);
+    };
+    StampAndSaveLocally(AnswerInTime(
+        [written = std::move(written), report, saveToCloud, scene](bool isWritten) {
+            if (written) written(isWritten);
+            if (IsSignedIn() && platform::Device::IsOnline()) {
+                if (isWritten) return saveToCloud(scene);
+                GameData::FBDatabaseCtr->SaveFirebaseInsteadOfFile(true);
+            }
+            Tell(scene, report, isWritten && !IsSignedIn());
+        },
+        overdue));
 }
 
 }  // namespace
@@ -125,14 +133,20 @@ void GameData::SavePocketFishData(Written written) {
 
 void GameData::SaveClassicVerData(Written written) {
     const int scene = engine::Scenes::count();
-    StampAndSaveLocally([written = std::move(written), scene](bool isWritten) {
-        if (written) written(isWritten);
-        if (!isWritten && scene != engine::Scenes::count()) GameManager::lateSaveFailure.Raise();
-        if (!IsSignedIn()) return;
-        // The cloud's success would clear the failure that waits for a dialog, though the file still lacks the save.
-        if (!isWritten) return FBDatabaseCtr->SaveFirebaseInsteadOfFile(true);
-        FBDatabaseCtr->SaveFirebaseClassicVerData(scene);
-    });
+    const auto overdue = [written] {
+        if (written) written(false);
+    };
+    StampAndSaveLocally(AnswerInTime(
+        [written = std::move(written), scene](bool isWritten) {
+            if (written) written(isWritten);
+            if (!isWritten && scene != engine::Scenes::count()) GameManager::lateSaveFailure.Raise();
+            if (!IsSignedIn()) return;
+            // The cloud's success would clear the failure that waits for a dialog, though the file still lacks the
+            // save.
+            if (!isWritten) return FBDatabaseCtr->SaveFirebaseInsteadOfFile(true);
+            FBDatabaseCtr->SaveFirebaseClassicVerData(scene);
+        },
+        overdue));
 }
 
 void GameData::SaveTankoData_Local(Written written) {

@@ -1,5 +1,8 @@
 #include "gulpa/menus/SaveErrorPanel.h"
 
+#include <memory>
+#include <utility>
+
 #include "data/gulpa/GameData.h"
 #include "data/gulpa/GameManager.h"
 #include "engine/content/Schema.h"
@@ -13,11 +16,13 @@ void SaveErrorPanel::Describe(engine::Schema<SaveErrorPanel>& schema) {
 // The cloud's answer is not awaited here: what is on the device counts, and the next save catches the cloud up.
 void SaveErrorPanel::Save() {
     ++writing_;
-    GameData::SavePlayerData([self = engine::Ref<SaveErrorPanel>(this)](bool written) {
-        if (!self) return;
-        --self->writing_;
-        self->object().SetActive(!written);
-    });
+    // A disk that is slow to answer is first heard as a failure, and then with the outcome.
+    GameData::SavePlayerData(
+        [self = engine::Ref<SaveErrorPanel>(this), heard = std::make_shared<bool>()](bool written) {
+            if (!self) return;
+            if (!std::exchange(*heard, true)) --self->writing_;
+            self->object().SetActive(!written);
+        });
 }
 
 void SaveErrorPanel::ContinueWithoutSaving() {

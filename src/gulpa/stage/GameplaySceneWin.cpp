@@ -90,6 +90,8 @@ void GameplaySceneController::OnSavePlayerDataResultHandler(bool isSuccess) {
     GameData::SetFirebaseWaitingTime(endless);
     if (isSuccess) {
         saveResult = SaveResult::Done;
+        // A file that the disk took long to write was reported as not saved in the meantime.
+        savingError->SetActive(false);
     } else {
         savingError->SetActive(true);
     }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <map>
@@ -26,6 +27,17 @@ constexpr mode_t onlyTheUser = 0600;
 constexpr int keptAside = 3;  ///< Copies of texts from elsewhere, for each name.
 
 std::string dataFolder;
+
+/// The outcome of a write, and what it found in the way.
+struct WriteOutcome {
+    std::optional<std::string> failure;
+    std::string note;
+
+    void Log() const {
+        if (!note.empty()) engine::Log::Warning(note);
+        if (failure) engine::Log::Warning(*failure);
+    }
+};
 
 template <class Result>
 Result Check(Result result) {
@@ -79,20 +91,90 @@ private:
     int fd_;
 };
 
-/// Writes a draft beside the file, flushes it, puts it in the file's place and flushes the folder. Returns the failure.
-std::optional<std::string> WriteAt(const std::string& folder, const std::string& path, std::string_view text) {
+/// What stands in the way of the tests' files' writes, by path.
+struct Obstacles {
+    std::mutex mutex;
+    std::map<std::string, Obstacle, std::less<>> byPath;
+};
+
+Obstacles& obstacles() {
+    static Obstacles instance;
+    return instance;
+}
+
+std::string Normal(const std::string& path) { return std::filesystem::path(path).lexically_normal().string(); }
+
+void MeetObstacle(const std::string& path, std::string_view text) {
+    Obstacle obstacle;
+    {
+        const std::scoped_lock lock(obstacles().mutex);
+        if (obstacles().byPath.empty()) return;
+        const auto found = obstacles().byPath.find(Normal(path));
+        if (found == obstacles().byPath.end()) return;
+        obstacle = found->second;
+    }
+    obstacle(text);
+}
+
+/// DRAFT.unreadable, DRAFT.unreadable2, ...: the first free one.
+std::string FreeAsidePath(const std::string& path) {
+    for (int number = 1;; ++number) {
+        std::string aside = path + ".unreadable" + (number > 1 ? std::to_string(number) : "");
+        struct stat status {};
+        if (lstat(aside.c_str(), &status) != 0) return aside;
+    }
+}
+
+/// Takes away whatever stands where the draft goes: a draft that a crash left, or anything else, which is never opened,
+/// as a pipe would hold the writer up and a link would lead the save elsewhere. A folder that holds something is kept
+/// beside it. Says what it did, where that is worth a word.
+std::string ClearPlace(const std::string& draft) {
+    struct stat status {};
+    if (lstat(draft.c_str(), &status) != 0) return {};
+    if (!S_ISDIR(status.st_mode)) {
+        Check(unlink(draft.c_str()));
+        return S_ISREG(status.st_mode)
+                   ? ""
+                   : "Something that was no file stood in the place of " + draft + ": it is removed";
+    }
+    if (rmdir(draft.c_str()) == 0) return "A folder stood in the place of " + draft + ": it is removed";
+    const std::string aside = FreeAsidePath(draft);
+    Check(rename(draft.c_str(), aside.c_str()));
+    return "A folder stood in the place of " + draft + ": it is kept as " + aside;
+}
+
+/// The draft, made afresh and only by this call: never a file that stood there, nor one that a link leads to.
+std::unique_ptr<Descriptor> MakeDraft(const std::string& draft, std::string& note) {
+    // Something that comes back at once, between the clearing and the making, is given one more try.
+    constexpr int tries = 2;
+    for (int left = tries;; --left) {
+        note = ClearPlace(draft);
+        try {
+            return std::make_unique<Descriptor>(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+        } catch (const std::system_error& error) {
+            if (error.code() != std::errc::file_exists || left == 1) throw;
+        }
+    }
+}
+
+/// Writes a draft beside the file, flushes it, puts it in the file's place and flushes the folder.
+WriteOutcome WriteAt(const std::string& folder, const std::string& path, std::string_view text) {
     const std::string draft = path + ".new";
+    WriteOutcome outcome;
+    bool made = false;
     try {
-        const Descriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC);
-        file.WriteAll(text);
-        file.Sync();
+        const auto file = MakeDraft(draft, outcome.note);
+        made = true;
+        file->WriteAll(text);
+        MeetObstacle(path, text);
+        file->Sync();
         Check(rename(draft.c_str(), path.c_str()));
         Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
-        return std::nullopt;
     } catch (const std::system_error& error) {
-        unlink(draft.c_str());
-        return "Cannot write " + path + ": " + error.what();
+        if (made) unlink(draft.c_str());
+        outcome.failure = "Cannot write " + path + ": " + error.what();
     }
+    return outcome;
 }
 
 /// A write that has not begun. A newer one of the same file takes its place and adds its listener.
@@ -110,9 +192,10 @@ struct Writer {
     std::unique_ptr<Worker> thread;
 };
 
+// Never destroyed: a write that the disk never finishes keeps its thread, which must find it there until the app ends.
 Writer& writer() {
-    static Writer instance;
-    return instance;
+    static auto* const instance = new Writer;
+    return *instance;
 }
 
 void WriteWaiting(const std::string& path) {
@@ -122,11 +205,11 @@ void WriteWaiting(const std::string& path) {
         const std::scoped_lock lock(writer.mutex);
         draft = std::move(writer.waiting.extract(path).mapped());
     }
-    auto failure = WriteAt(draft.folder, draft.path, draft.text);
-    engine::MainThread::Post([done = std::move(draft.done), failure = std::move(failure)] {
-        if (failure) engine::Log::Warning(*failure);
+    auto outcome = WriteAt(draft.folder, draft.path, draft.text);
+    engine::MainThread::Post([done = std::move(draft.done), outcome = std::move(outcome)] {
+        outcome.Log();
         for (const auto& listener : done) {
-            if (listener) listener(!failure);
+            if (listener) listener(!outcome.failure);
         }
     });
     {
@@ -199,9 +282,9 @@ void ReadOrSetAside(std::string_view name, const std::function<void(const std::s
 bool Write(std::string_view name, std::string_view text) {
     const std::string path = Path(name);
     Await(path);
-    const auto failure = WriteAt(dataFolder, path, text);
-    if (failure) engine::Log::Warning(*failure);
-    return !failure;
+    const auto outcome = WriteAt(dataFolder, path, text);
+    outcome.Log();
+    return !outcome.failure;
 }
 
 void WriteLater(std::string_view name, std::string text, std::function<void(bool written)> done) {
@@ -224,13 +307,37 @@ void Settle() {
     writer.finished.wait(lock, [&] { return writer.unfinished.empty(); });
 }
 
-void StopWriting() {
-    Settle();
+bool Settle(std::chrono::milliseconds limit) {
+    Writer& writer = Files::writer();
+    std::unique_lock lock(writer.mutex);
+    return writer.finished.wait_for(lock, limit, [&] { return writer.unfinished.empty(); });
+}
+
+bool StopWriting(std::chrono::milliseconds limit) {
+    if (!Settle(limit)) {
+        const std::scoped_lock lock(writer().mutex);
+        for (const auto& [path, count] : writer().unfinished) {
+            engine::Log::Warning("The disk has not finished writing " + path + " after " +
+                                 std::to_string(limit.count()) + " ms, and leaves the file as it was");
+        }
+        // The thread stays with what it has left, and ends with the app.
+        return false;
+    }
     // Taken out first, as its last job may still be on its way out of the lock.
     std::unique_ptr<Worker> thread;
     {
         const std::scoped_lock lock(writer().mutex);
         thread = std::move(writer().thread);
+    }
+    return true;
+}
+
+void Obstruct(std::string_view path, Obstacle obstacle) {
+    const std::scoped_lock lock(obstacles().mutex);
+    if (obstacle) {
+        obstacles().byPath.insert_or_assign(Normal(std::string(path)), std::move(obstacle));
+    } else {
+        obstacles().byPath.erase(Normal(std::string(path)));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,9 +29,18 @@ bool Write(std::string_view name, std::string_view text);
 void WriteLater(std::string_view name, std::string text, std::function<void(bool written)> done = {});
 /// Waits until every write asked for is made. Their outcomes are in the main-thread queue by then.
 void Settle();
-/// Settles, and ends the writer's thread; the next write starts another. The platform does this as it closes, so that
-/// quitting waits for the writes and leaves no thread behind.
-void StopWriting();
+/// The same, but for no longer than `limit`. Says whether they were all made.
+bool Settle(std::chrono::milliseconds limit);
+
+/// How long quitting, and a screen that waits for a save, give the disk to finish a write before they take it as
+/// unfinished: a disk that is merely busy has finished by then, one that hangs may never finish.
+constexpr std::chrono::seconds writeWait{10};
+
+/// Settles for no longer than `limit`, and then ends the writer's thread; the next write starts another. The platform
+/// does this as it closes, so that quitting waits for the writes and leaves no thread behind. A write that the disk has
+/// not finished by then is logged and left to its thread, which ends with the app: its file stays as it was, whole.
+/// Says whether every write was made.
+bool StopWriting(std::chrono::milliseconds limit = writeWait);
 void Delete(std::string_view name);
 /// Renames a damaged file, so that it counts as absent but is not lost, and logs why. Says whether it could.
 bool SetAside(std::string_view name, std::string_view reason);
@@ -40,5 +50,11 @@ void KeepAside(std::string_view name, std::string_view text, std::string_view re
 /// Creates the file when it is missing, and lets only the user read it, for files that another library writes. Says
 /// whether it is there; what cannot be changed, as in a read-only folder, is logged and left as it is.
 bool MakePrivate(std::string_view name);
+
+/// Stands in the way of a file's writes, for tests of a disk that stalls or fails: it is called with the text on the
+/// thread that writes, once the draft holds it and before it is flushed, and may wait, or throw std::system_error to
+/// fail the write. By the file's whole path; an empty one takes the obstacle away.
+using Obstacle = std::function<void(std::string_view text)>;
+void Obstruct(std::string_view path, Obstacle obstacle);
 
 }  // namespace platform::Files

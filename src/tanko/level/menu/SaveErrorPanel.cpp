@@ -1,5 +1,8 @@
 #include "tanko/level/menu/SaveErrorPanel.h"
 
+#include <memory>
+#include <utility>
+
 #include "data/tanko/GameData.h"
 #include "data/tanko/GameManager.h"
 #include "engine/content/Schema.h"
@@ -22,9 +25,10 @@ void SaveErrorPanel::SaveThen(Save save, std::function<void()> then) {
 void SaveErrorPanel::Run() {
     ++saving_;
     ShowWaiting();
-    save_([self = Ref<SaveErrorPanel>(this)](bool written) {
+    // A disk that is slow to answer is first heard as a failure, and then with the outcome.
+    save_([self = Ref<SaveErrorPanel>(this), heard = std::make_shared<bool>()](bool written) {
         if (!self) return;
-        --self->saving_;
+        if (!std::exchange(*heard, true)) --self->saving_;
         self->ShowWaiting();
         if (written) return self->GoOn();
         self->object().SetActive(true);

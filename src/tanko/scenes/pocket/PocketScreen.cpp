@@ -43,7 +43,8 @@ void PocketScreen::SaveData() {
 
 void PocketScreen::SaveDataResult(bool isSuccess) {
     savingDataPanel->SetActive(false);
-    if (!isSuccess) internetErrorPanel->SetActive(true);
+    // A save that the disk took long to write was reported as not saved in the meantime.
+    internetErrorPanel->SetActive(!isSuccess);
 }
 
 void PocketScreen::_InternetErrorPanel_TryagainButton() {
