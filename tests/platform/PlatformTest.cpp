@@ -180,7 +180,8 @@ TEST_F(PlatformTest, ClosingWaitsABoundedTimeForAWriteThatTheDiskDoesNotFinishAn
     using namespace std::chrono_literals;
     ASSERT_TRUE(Files::Write("/save", "old"));
     HeldWrite hung(data.path(), "save");
-    Files::WriteLater("/save", "new");
+    bool heardHung = false, heardNewer = false;
+    Files::WriteLater("/save", "new", [&](bool) { heardHung = true; });
     Files::WriteLater("/other", "beside");
     const LogWatch log;
     const auto start = std::chrono::steady_clock::now();
@@ -193,10 +194,15 @@ TEST_F(PlatformTest, ClosingWaitsABoundedTimeForAWriteThatTheDiskDoesNotFinishAn
     EXPECT_EQ(Files::ReadPath(data.path() / "save"), "old");
 
     // Its thread goes on with it, and the writes asked for later follow it.
-    Files::WriteLater("/save", "newer");
+    Files::WriteLater("/save", "newer", [&](bool) { heardNewer = true; });
     hung.Release(HeldWrite::Ending::Lands);
     EXPECT_TRUE(Files::StopWriting());
     EXPECT_EQ(Files::Read("/save"), "newer");
+    // What the write left behind led to has nobody left to hear it: its scene, and maybe the queue, went with the
+    // close.
+    engine::MainThread::RunPosted();
+    EXPECT_FALSE(heardHung);
+    EXPECT_TRUE(heardNewer);
 }
 
 TEST_F(PlatformTest, OnlyWebLinksAreOpened) {

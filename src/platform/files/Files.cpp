@@ -97,9 +97,10 @@ struct Obstacles {
     std::map<std::string, Obstacle, std::less<>> byPath;
 };
 
+// Never destroyed, as the writer's thread may still meet one while the app ends.
 Obstacles& obstacles() {
-    static Obstacles instance;
-    return instance;
+    static auto* const instance = new Obstacles;
+    return *instance;
 }
 
 std::string Normal(const std::string& path) { return std::filesystem::path(path).lexically_normal().string(); }
@@ -181,6 +182,7 @@ WriteOutcome WriteAt(const std::string& folder, const std::string& path, std::st
 struct Draft {
     std::string folder, path, text;
     std::vector<std::function<void(bool)>> done;
+    int round = 0;  ///< The writer's `round` when it was asked for.
 };
 
 /// The thread that writes, from the first write until the platform closes, and what it has left to write.
@@ -190,6 +192,9 @@ struct Writer {
     std::map<std::string, Draft, std::less<>> waiting;   ///< By path.
     std::map<std::string, int, std::less<>> unfinished;  ///< Writes asked for and not yet made, by path.
     std::unique_ptr<Worker> thread;
+    /// Counts the closes that left writes unfinished. What those writes lead to has nobody left to hear it, and the
+    /// main thread's queue may be gone by the time the disk lets them end.
+    int round = 0;
 };
 
 // Never destroyed: a write that the disk never finishes keeps its thread, which must find it there until the app ends.
@@ -206,14 +211,16 @@ void WriteWaiting(const std::string& path) {
         draft = std::move(writer.waiting.extract(path).mapped());
     }
     auto outcome = WriteAt(draft.folder, draft.path, draft.text);
-    engine::MainThread::Post([done = std::move(draft.done), outcome = std::move(outcome)] {
-        outcome.Log();
-        for (const auto& listener : done) {
-            if (listener) listener(!outcome.failure);
-        }
-    });
     {
         const std::scoped_lock lock(writer.mutex);
+        if (draft.round == writer.round) {
+            engine::MainThread::Post([done = std::move(draft.done), outcome = std::move(outcome)] {
+                outcome.Log();
+                for (const auto& listener : done) {
+                    if (listener) listener(!outcome.failure);
+                }
+            });
+        }
         if (--writer.unfinished[path] == 0) writer.unfinished.erase(path);
     }
     writer.finished.notify_all();
@@ -291,7 +298,8 @@ void WriteLater(std::string_view name, std::string text, std::function<void(bool
     Writer& writer = Files::writer();
     const std::string path = Path(name);
     const std::scoped_lock lock(writer.mutex);
-    const auto [draft, isNew] = writer.waiting.try_emplace(path, Draft{.folder = dataFolder, .path = path});
+    const auto [draft, isNew] =
+        writer.waiting.try_emplace(path, Draft{.folder = dataFolder, .path = path, .round = writer.round});
     if (isNew) {
         ++writer.unfinished[path];
         if (!writer.thread) writer.thread = std::make_unique<Worker>();
@@ -321,6 +329,7 @@ bool StopWriting(std::chrono::milliseconds limit) {
                                  std::to_string(limit.count()) + " ms, and leaves the file as it was");
         }
         // The thread stays with what it has left, and ends with the app.
+        ++writer().round;
         return false;
     }
     // Taken out first, as its last job may still be on its way out of the lock.
