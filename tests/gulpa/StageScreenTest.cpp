@@ -12,6 +12,7 @@
 #include "gulpa/stage/CameraController.h"
 #include "gulpa/stage/GamepadController.h"
 #include "shell/GameMergeManager.h"
+#include "shell/ads/AdClip.h"
 #include "support/HeldWrite.h"
 #include "support/RefusedWrites.h"
 
@@ -59,6 +60,26 @@ TEST_F(StageScreen, ATapSkipsTheCountAndTheBankHasACap) {
     Wait(0.1F);
     EXPECT_TRUE(screen().winButton->interactable);
     EXPECT_EQ(GameData::playerData->foodBank, GameData::maxFoodBank);
+}
+
+TEST_F(StageScreen, TheFrameAfterAnAdShowsItsOutcomeAndNotTheLoadingPanelUnderIt) {
+    OpenEmptySea(1, [](LevelData& level) { level.bonusStageData = {.levelIndex = 2, .timeLimit = 1}; });
+    const auto throughAd = [this](const std::function<bool()>& outcome) {
+        const auto clip = [] { return static_cast<bool>(engine::Scenes::FindFirst<AdClip>()); };
+        Await(clip, 20);
+        Await([&] { return !clip(); }, 5);
+        EXPECT_FALSE(screen().loadingAdsPanel->active());
+        EXPECT_TRUE(outcome());
+    };
+    session().Press("ShowPanel(ShieldPointPanel)");
+    Wait(0.3F);
+    session().Press("Watch");
+    throughAd([] { return Stage().remainLife == 4; });
+    Grow();
+    throughAd([] { return screen().timerText->object().parent()->active(); });
+    Await([] { return Stage().stageMode == StageMode::NormalStage && player().canControl; }, 30);
+    Stage().Win();
+    throughAd([] { return screen().savingPanel->active() || screen().winPanel->active(); });
 }
 
 TEST_F(StageScreen, AWinIsOnDiskBeforeItsBannerEndsAndCanOpenTheOtherGame) {

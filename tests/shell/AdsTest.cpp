@@ -1,6 +1,7 @@
 #include "engine/content/Schema.h"
 #include "engine/ui/Canvas.h"
 #include "shell/ShellTest.h"
+#include "shell/ads/AdClip.h"
 #include "shell/ads/AdsScreen.h"
 #include "shell/ads/LoadingAdsPanel.h"
 #include "shell/ads/QuillfenAds.h"
@@ -74,6 +75,34 @@ TEST_F(AdsTest, TheSecondNetworkRewardsAnyClosedVideoAndReportsADestroyedOne) {
     EXPECT_EQ(Request("press Skip\nwait 1", true), "-");
     session().Script("ads failed");
     EXPECT_EQ(Request("wait 1"), "-");
+}
+
+// The screen learns the outcome a frame or two after the clip ends; until then, the clip is what it shows.
+TEST_F(AdsTest, TheClipCoversTheScreenUntilItsOutcomeHasReachedIt) {
+    Configure("_ID\": \"0\"", "_ID\": \"placement\"");
+    StartWithTankoScreen();
+    for (const auto& [script, skipFbAds, outcome] : {std::tuple("wait 2.9", true, "+"),
+                                                     {"press Skip", true, "-"},
+                                                     {"wait 2.9", false, "+"},
+                                                     {"press Skip", false, "+"}}) {
+        SCOPED_TRACE(std::string(script) + (skipFbAds ? " on the first network" : " on the second"));
+        QuillfenAds::Instance->ShowReward(skipFbAds);
+        session().Script(script);
+        int bareFrames = 0;
+        ASSERT_TRUE(session().RunUntil([&] {
+            if (TankoScreen::outcomes.empty() && !engine::Scenes::FindFirst<AdClip>()) ++bareFrames;
+            return !TankoScreen::outcomes.empty();
+        }));
+        EXPECT_EQ(bareFrames, 0);
+        session().Frames(1);
+        EXPECT_FALSE(engine::Scenes::FindFirst<AdClip>());
+        EXPECT_EQ(std::exchange(TankoScreen::outcomes, {}), outcome);
+    }
+
+    // One whose outcome is lost is not left over the game.
+    engine::Instantiate(engine::Template::Load("Shell/AdClip")).Get<AdClip>()->Play([](platform::AdResult) {});
+    session().Run(3.6F);
+    EXPECT_FALSE(engine::Scenes::FindFirst<AdClip>());
 }
 
 TEST_F(AdsTest, TankosOverlayReportsOnceWhenItsTimeRunsOutAndGulpasNeverDuringAVideo) {

@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "platform/Settings.h"
+#include "shell/ads/AdClip.h"
 #include "support/Earshot.h"
 #include "support/RefusedWrites.h"
 #include "support/UnreliableCloud.h"
@@ -192,6 +193,15 @@ TEST_F(TankLevelTest, AWinUnlocksPetsAndLeadsOn) {
         EXPECT_EQ(platform::Settings::GetString("SceneLoaded"), win.nextScene + "_Original");
     }
     EXPECT_EQ(GameData::playerData->unlockedTank_RandomMode, 1);
+}
+
+TEST_F(TankLevelTest, AWinGoesFromItsAdStraightToTheNextScene) {
+    OpenLevel();
+    Tank().Win();
+    const auto clip = [] { return static_cast<bool>(engine::Scenes::FindFirst<AdClip>()); };
+    ASSERT_TRUE(session().RunUntil(clip));
+    ASSERT_TRUE(session().RunUntil([&] { return !clip(); }, 5));
+    EXPECT_EQ(engine::Scenes::current(), "Tanko_Loading");
 }
 
 TEST_F(TankLevelTest, AWonLevelIsWonOnceAndLeftOnceAlsoOffline) {

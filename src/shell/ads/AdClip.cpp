@@ -20,17 +20,20 @@ void AdClip::Play(std::function<void(platform::AdResult)> done) {
 }
 
 void AdClip::OnFrame() {
+    // Should no outcome come to close it, the game must not stay hidden for long.
+    constexpr float longestCover = 0.5F;  // Seconds after the end.
     elapsed_ += engine::Time::realDelta();
     progress->fillAmount = std::min(elapsed_ / seconds, 1.0F);
     if (elapsed_ >= seconds) End(platform::AdResult::Finished);
+    if (hasEnded() && elapsed_ >= endedAt_ + longestCover) Close();
 }
 
 void AdClip::End(platform::AdResult result) {
     if (!done_) return;
+    endedAt_ = elapsed_;
     engine::Time::SetSuspended(false);
     for (const auto& source : paused_) {
         if (source) source->Resume();
     }
-    object().Destroy();
     std::exchange(done_, nullptr)(result);
 }

@@ -57,10 +57,22 @@ std::vector<engine::Subscription> QuillfenAds::Listen(engine::Component& screen,
 void QuillfenAds::_MakeSingleInstance() {
     if (!BecomeInstance(Instance, *this)) return;
     const auto play = [this](std::function<void(AdResult)> done) {
-        engine::Instantiate(clip, object()).Get<AdClip>()->Play(std::move(done));
+        playing_ = engine::Instantiate(clip, object()).Get<AdClip>();
+        playing_->Play(std::move(done));
     };
     firstNetwork = platform::BuiltInAds::MakePlacementNetwork(play);
     secondNetwork = platform::BuiltInAds::MakeVideoNetwork(play);
+    outcomes_ = {OnAdRewardRewardedAndClose.Subscribe([this](const Reward&) { CloseClipWithOutcome(); }),
+                 OnAdRewardFailedToLoad.Subscribe([this](const auto&) { CloseClipWithOutcome(); })};
+}
+
+// The screens hear of an outcome in the next frame, and the clip goes in that frame too: were it to go at once, the
+// screen would show for a frame what it had put up while it waited for the ad.
+void QuillfenAds::CloseClipWithOutcome() {
+    if (!playing_ || !playing_->hasEnded()) return;
+    engine::MainThread::Post([clip = std::exchange(playing_, {})] {
+        if (clip) clip->Close();
+    });
 }
 
 void QuillfenAds::SetUpAds() {

@@ -9,6 +9,8 @@
 #include "engine/scene/Template.h"
 #include "platform/ads/AdNetworks.h"
 
+class AdClip;
+
 /// What a watched ad earns, as the networks report it; the games give their own rewards.
 struct Reward {
     std::string Type;
@@ -73,6 +75,7 @@ protected:
 
 private:
     void _MakeSingleInstance();
+    void CloseClipWithOutcome();
     void SetUpAds();
     engine::Routine PrepareOnlineData();
 
@@ -89,4 +92,6 @@ private:
     std::shared_ptr<platform::VideoAd> rewardedVideoAd;
     bool fbRewardIsLoaded = false;
     bool fbRewardDidClosed = false;
+    engine::Ref<AdClip> playing_;  ///< The clip that shows, or has ended and waits for its outcome to be heard.
+    std::vector<engine::Subscription> outcomes_;
 };
