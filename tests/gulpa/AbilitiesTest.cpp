@@ -126,13 +126,16 @@ TEST_P(EachLevel, FuryChargesAboutTheViewAndAtTheTopBringsTwoCopies) {
     ASSERT_EQ(copies.size(), top() ? 2 : 0);
 
     const auto [left, right, bottom, up] = Stage().GetCameraBound();
-    // In a corner a fish can be two steps out before it is back on course.
-    const Bounds view{{left - 1, bottom - 1}, {right + 1, up + 1}};
+    const Bounds view{{left - 1e-3F, bottom - 1e-3F}, {right + 1e-3F, up + 1e-3F}};
+    const auto drawnInView = [&](const PlayableFishController& fish) {
+        const Bounds drawn = fish.spriteRenderer->bounds();
+        return view.Contains(drawn.min) && view.Contains(drawn.max);
+    };
     for (int frame = 0; frame < 180; ++frame) {
         session().Frames(1);
         ASSERT_NEAR(Length(player().myBody->velocity), player().speed * (top() ? 6 : 5), 0.01F);
-        ASSERT_TRUE(view.Contains(player().position()));
-        for (const auto& copy : copies) ASSERT_TRUE(view.Contains(copy->position()));
+        ASSERT_TRUE(drawnInView(player()));
+        for (const auto& copy : copies) ASSERT_TRUE(drawnInView(*copy));
     }
     for (const auto& copy : copies) {
         EXPECT_EQ(copy->spriteRenderer->sprite.sequence().sheet, player().spriteRenderer->sprite.sequence().sheet);

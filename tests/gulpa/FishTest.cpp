@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/render/Camera.h"
 #include "gulpa/StageTest.h"
 #include "gulpa/creatures/YummyBubbleController.h"
 #include "gulpa/stage/EatFxController.h"
@@ -168,6 +169,49 @@ TEST_F(StageFish, EachGrowthLevelLooksBiggerThanItsPreyAndSmallerThanItsPredator
                 EXPECT_LT(bulk(hero, lv) * 1.1F, bulk(other, lv + 1));
             }
         }
+    }
+}
+
+// Steered into each wall and corner of the sea, at each size and both ways round, also at the pace of the Lightning
+// ability, which outruns the camera.
+TEST_F(StageFish, ThePlayersFishIsDrawnWholeOnTheScreenAgainstEveryWall) {
+    constexpr float lightningPace = 1.5F;
+    const Vec2 headings[] = {{-1, 0}, {1, 0}, {0.05F, 1}, {-0.05F, 1}, {-0.05F, -1}, {0.05F, -1}, {1, 1}, {-1, -1}};
+    // How far the drawing reaches beyond the screen, in world units.
+    const auto overreach = [] {
+        const engine::Bounds drawn = player().spriteRenderer->bounds(), seen = engine::Camera::main()->view();
+        return std::max({seen.min.x - drawn.min.x, drawn.max.x - seen.max.x, seen.min.y - drawn.min.y,
+                         drawn.max.y - seen.max.y, 0.0F});
+    };
+    for (const Vec2& window : {Vec2(1920, 1080), Vec2(2560, 1080)}) {
+        options.windowSize = window;
+        OpenEmptySea();
+        for (int level = 1; level <= LevelData::growthLevels; ++level) {
+            player().fishLv = level;
+            player().SetSize();
+            for (const float pace : {1.0F, lightningPace}) {
+                player().speedChange = pace;
+                for (const Vec2& heading : headings) {
+                    SCOPED_TRACE(testing::Message() << window.x << " wide, level " << level << ", pace " << pace
+                                                    << ", heading " << heading.x << " " << heading.y);
+                    const Vec2 middle = window * 0.5F;
+                    constexpr float padReach = 200;  // Pixels.
+                    session().Down(middle);
+                    session().Move(middle + Vec2(heading.x, -heading.y) * padReach);
+                    float worst = 0;
+                    // Long enough to cross the sea.
+                    (void)session().RunUntil(
+                        [&] {
+                            worst = std::max(worst, overreach());
+                            return false;
+                        },
+                        8);
+                    session().Up();
+                    EXPECT_LT(worst, 1e-3F);
+                }
+            }
+        }
+        Kill();
     }
 }
 

@@ -33,10 +33,13 @@ void Launch(PlayableFishController& fish) { Head(fish, {0, 0}); }
 bool Bounce(PlayableFishController& fish, const std::array<float, 4>& cameraBound) {
     const auto [left, right, bottom, top] = cameraBound;
     const auto [minX, maxX, minY, maxY] = fish.GetBoundValues();
-    const Vec2 half = fish.Get<BoxCollider>()->size * fish.object().localScale() * 0.5F;
+    const Vec2 half = fish.DrawnHalfSize();
+    const Vec2 low{std::max(left + half.x, minX), std::max(bottom + half.y, minY)};
+    const Vec2 high{std::min(right - half.x, maxX), std::min(top - half.y, maxY)};
     const Vec2 at = fish.position();
-    const Vec2 rebound{Rebound(at.x, fish.velocity.x, std::max(left + half.x, minX), std::min(right - half.x, maxX)),
-                       Rebound(at.y, fish.velocity.y, std::max(bottom + half.y, minY), std::min(top - half.y, maxY))};
+    // The camera stands still meanwhile, and all that is drawn of the fish stays on the screen.
+    fish.SetPosition({Clamp(at.x, low.x, high.x), Clamp(at.y, low.y, high.y)});
+    const Vec2 rebound{Rebound(at.x, fish.velocity.x, low.x, high.x), Rebound(at.y, fish.velocity.y, low.y, high.y)};
     if (rebound == Vec2(0, 0)) return false;
     Head(fish, rebound);
     return true;

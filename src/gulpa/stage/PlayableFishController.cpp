@@ -76,6 +76,15 @@ void PlayableFishController::SetSize() {
     SetBound();
 }
 
+void PlayableFishController::SetBound() { SetBoundsFor(DrawnHalfSize(), 0); }
+
+Vec2 PlayableFishController::DrawnHalfSize() const {
+    // The bounds are first set as the fish is made, before it has found its renderer.
+    const Bounds box = (spriteRenderer ? spriteRenderer : Get<SpriteRenderer>())->sprite.box();
+    const Vec2 reach{std::max(-box.min.x, box.max.x), std::max(-box.min.y, box.max.y)};
+    return reach * object().localScale() / Sprite::unitsPerWorldUnit;
+}
+
 void PlayableFishController::OnFrame() {
     UpdateBasicState();
     FlashEffect();
@@ -86,6 +95,8 @@ void PlayableFishController::OnFrame() {
     if (isStunning) return UpdateStunningState();
     UpdateVelocity(endless);
     Movement();
+    // The size changes while the fish grows.
+    SetBound();
     CheckBound();
 }
 

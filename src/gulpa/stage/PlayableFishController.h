@@ -42,6 +42,10 @@ public:
     /// Lets the fish sink in from above the screen.
     void Init(int growthLv, int growthPoint);
     void SetSize() override;
+    /// Keeps what is drawn of the fish, which reaches beyond its collider, in the sea.
+    void SetBound() override;
+    /// Half the size of the fish's drawing about its position, in world units, whichever way it faces.
+    engine::Vec2 DrawnHalfSize() const;
     void FlipFish(bool flipX) override;
     void BoundLimitDestroy() override {}
 
