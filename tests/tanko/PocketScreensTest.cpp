@@ -99,6 +99,26 @@ TEST_F(PocketStore, ALockStampedByAClockAheadLastsItsOwnTimeFromNowAndCountsItDo
     EXPECT_LT(Save().fishPurchased.at(0)->purchaseDay, platform::Clock::Now());
 }
 
+// A lock moved back to now by a clock set right stays where it was moved to, across a restart.
+TEST_F(FreeShells, ALockStartedAgainByAClockSetRightKeepsItsNewStartAcrossARestart) {
+    Script("clock 8760");
+    Open("FishStore");
+    GameData::classicVerData->freeShellsDailyWatchAdTime.at(0) = platform::Clock::Now();
+    platform::Settings::SetInt(FreeShellsPanel::stockValueName, 0);
+    GameData::SaveTankoData_Local();
+    Script("clock -8760\nwait 0.1");
+    Open("FishStore");
+    Script("press \"Free shells\"\nwait 0.1");
+    EXPECT_TRUE(Shows("05:59:59"));
+
+    Kill();
+    Boot();
+    Script("clock 4");
+    Open("FishStore");
+    Script("press \"Free shells\"\nwait 0.1");
+    EXPECT_TRUE(Shows("02:00:00") || Shows("01:59:5")) << "the lock counts from when it was started again";
+}
+
 TEST_F(PocketStore, EachKeyThatChangesTheNameTicks) {
     struct Case {
         std::string_view keys;

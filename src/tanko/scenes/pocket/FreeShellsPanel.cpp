@@ -33,6 +33,8 @@ platform::Ticks FreeShellsDailyItem::lockTime() const {
 
 void FreeShellsDailyItem::RestartLock(platform::Ticks start) {
     lastWatchAdTime = GameData::classicVerData->freeShellsDailyWatchAdTime.at(buttonIndex) = start;
+    // Kept only in memory, the lock would start again at every launch while the stored moment is still ahead.
+    if (storeController) storeController->SaveRing();
 }
 
 void FreeShellsDailyItem::Init(FreeShellsPanel& panel) {
