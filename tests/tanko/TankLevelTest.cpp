@@ -239,6 +239,18 @@ TEST_F(TankLevelTest, AWinWhoseCloudSaveFailsAfterTheWaitSaysSoOnTheNextScreen) 
     EXPECT_FALSE(GameManager::lateSaveFailure.isDue());
 }
 
+TEST_F(TankLevelTest, AWinBeforeTheBonusRoundWhoseCloudSaveOutlivesTheWaitSaysItIsStillSaving) {
+    OpenLevel({.level = GameData::maxLevel - 1});
+    auto& cloud = UnreliableCloud::Install();
+    cloud.refusesWrites = cloud.holdsAnswers = true;
+    Tank().Win();
+    Script("until scene Tanko_BonusRound_Original 30\nwait 1");
+    EXPECT_TRUE(session().ShowsText("Still saving..."));
+    cloud.ReleaseAnswers();
+    Script("wait 0.1");
+    EXPECT_FALSE(session().ShowsText("Still saving..."));
+}
+
 TEST_F(TankLevelTest, AWinThatCannotBeWrittenSaysSoUntilARetrySucceeds) {
     OpenLevel();
     RefusedWrites full(data.path(), "TankoData.gdn");
