@@ -119,6 +119,35 @@ TEST_F(FreeShells, ALockStartedAgainByAClockSetRightKeepsItsNewStartAcrossAResta
     EXPECT_TRUE(Shows("02:00:00") || Shows("01:59:5")) << "the lock counts from when it was started again";
 }
 
+// A purchase that the disk takes at once flashes no "Saving..." up between the name form and the store; one that the
+// disk holds says so after a moment, and the store takes no presses meanwhile.
+TEST_F(PocketStore, APurchasesSavingPanelShowsOnlyOnceItsSaveTakesAMoment) {
+    Shells() = 9000;
+    Open("FishStore");
+    session().WaitForWrites(false);
+    for (const bool isHeld : {false, true}) {
+        SCOPED_TRACE(isHeld ? "held" : "at once");
+        std::optional<HeldWrite> held;
+        if (isHeld) held.emplace(data.path(), "TankoData.gdn");
+        Script(isHeld ? "press Coloured3\npress NameField\ntype Bo\npress Buy"
+                      : "press Coloured2\npress NameField\ntype Pip\npress Buy");
+        for (int frame = 0; frame < 4; ++frame) {
+            EXPECT_FALSE(Shows("Saving...")) << frame;
+            Wait(1 / 60.0F);
+        }
+        if (!isHeld) {
+            ASSERT_TRUE(session().RunUntil([&] { return session().CanPress("Coloured3"); }));
+            continue;
+        }
+        EXPECT_FALSE(session().CanPress("Back"));
+        Wait(0.3F);
+        EXPECT_TRUE(Shows("Saving..."));
+        held->Release();
+        ASSERT_TRUE(session().RunUntil([&] { return Shows("Not saved"); }, 5));
+    }
+    session().WaitForWrites(true);
+}
+
 TEST_F(PocketStore, EachKeyThatChangesTheNameTicks) {
     struct Case {
         std::string_view keys;
