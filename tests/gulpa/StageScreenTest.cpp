@@ -49,6 +49,17 @@ TEST_F(StageScreen, TheWinPanelCountsTheCatchIntoTheBankBeforeItLetsThePlayerGo)
     EXPECT_EQ(screen().funFactText->text, GameData::GetFunFact(1));
 }
 
+// A save that the disk takes at once shows no "Saving..." for a frame or two between the banner and the win panel.
+TEST_F(StageScreen, AWinOnAFastDiskFlashesNoSavingPanelUpBeforeTheWinPanel) {
+    OpenEmptySea();
+    Stage().Win();
+    while (!screen().winPanel->active()) {
+        ASSERT_FALSE(session().ShowsText("Saving...")) << "frame " << session().frame();
+        Wait(1 / 60.0F);
+        ASSERT_LT(session().frame(), 60 * 30);
+    }
+}
+
 TEST_F(StageScreen, ATapSkipsTheCountAndTheBankHasACap) {
     OpenEmptySea();
     GameData::playerData->foodBank = GameData::maxFoodBank - 9;

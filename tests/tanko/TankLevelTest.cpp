@@ -251,6 +251,17 @@ TEST_F(TankLevelTest, AWinBeforeTheBonusRoundWhoseCloudSaveOutlivesTheWaitSaysIt
     EXPECT_FALSE(session().ShowsText("Still saving..."));
 }
 
+// A save that the disk takes at once shows no "Saving..." for a frame or two over the stage it ends.
+TEST_F(TankLevelTest, AWinOnAFastDiskFlashesNoSavingPanelUp) {
+    OpenLevel();
+    Tank().Win();
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_FALSE(session().ShowsText("Saving...")) << frame;
+        Wait(1 / 60.0F);
+    }
+    Script("until scene Tanko_PetSelect_Original 30");
+}
+
 TEST_F(TankLevelTest, AWinThatCannotBeWrittenSaysSoUntilARetrySucceeds) {
     OpenLevel();
     RefusedWrites full(data.path(), "TankoData.gdn");
