@@ -81,6 +81,9 @@ public:
     }
 
     ~Server() {
+        // A test that failed while an answer was held must still end.
+        holdsRecords = false;
+        holdsWrites = false;
         server_.stop();
         thread_.join();
     }
@@ -407,7 +410,8 @@ TEST_F(HostedAppTest, ATankoWinOrPurchaseWhoseSaveOutlivesTheWaitIsStillSavingUn
             Tanko::GameData::playerData->shells = 9000;
             session().LoadScene("Tanko_PocketFish_FishStore_Original");
         }
-        ASSERT_TRUE(RunUntil([&] { return !session().ShowsText("Saving..."); }));
+        // The saving panel blocks presses before it shows its words.
+        ASSERT_TRUE(RunUntil([] { return !engine::Scenes::Find("SavingDataPanel"); }));
         session().Run(1);
 
         // The answer is a refusal, long after the saving panel's wait.
@@ -416,6 +420,8 @@ TEST_F(HostedAppTest, ATankoWinOrPurchaseWhoseSaveOutlivesTheWaitIsStillSavingUn
         if (isWin) {
             Tanko::GamePlayController::Instance->Win();
         } else {
+            // The store's own save on opening may still be on its way to the cloud, under its blocking panel.
+            ASSERT_TRUE(RunUntil([&] { return session().CanPress("Coloured2"); }));
             session().Script("press Coloured2\npress NameField\ntype Pip\npress Buy");
         }
         ASSERT_TRUE(RunUntil([&] { return session().ShowsText("Saving..."); }));
