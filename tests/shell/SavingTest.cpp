@@ -29,6 +29,19 @@ protected:
     /// The results since the last call, with a capital letter for a success.
     std::string TakeResults() { return std::exchange(results_, {}); }
 
+    /// Holds both games' files on the disk while `save` asks for them, leaves the scene, and then lets both writes
+    /// fail.
+    void FailBothFilesOnceTheirSceneIsGone(const std::function<void()>& save) {
+        session().WaitForWrites(false);
+        HeldWrite tanko(data.path(), "TankoData.gdn");
+        HeldWrite gulpa(data.path(), "PlayerData.gdn");
+        save();
+        session().LoadScene(std::string(engine::Scenes::current()));
+        EXPECT_NE(tanko.Release(), "");
+        EXPECT_NE(gulpa.Release(), "");
+        platform::Files::Settle();
+    }
+
 private:
     std::string results_;
     std::vector<engine::Subscription> subscriptions_{
@@ -93,15 +106,10 @@ TEST_F(SavingTest, AResultDoesNotOutliveItsScene) {
 
 TEST_F(SavingTest, AFileThatFailsOnceItsSceneIsGoneIsKeptForTheNextDialog) {
     platform::cloud().SignOut();
-    session().WaitForWrites(false);
-    HeldWrite tanko(data.path(), "TankoData.gdn");
-    HeldWrite gulpa(data.path(), "PlayerData.gdn");
-    Tanko::GameData::SavePlayerData();
-    Gulpa::GameData::SavePlayerData();
-    session().LoadScene(std::string(engine::Scenes::current()));
-    EXPECT_NE(tanko.Release(), "");
-    EXPECT_NE(gulpa.Release(), "");
-    platform::Files::Settle();
+    FailBothFilesOnceTheirSceneIsGone([] {
+        Tanko::GameData::SavePlayerData();
+        Gulpa::GameData::SavePlayerData();
+    });
     session().Frames(1);
     EXPECT_EQ(TakeResults(), "");
     EXPECT_TRUE(Tanko::GameManager::lateSaveFailure.isDue());
@@ -109,16 +117,11 @@ TEST_F(SavingTest, AFileThatFailsOnceItsSceneIsGoneIsKeptForTheNextDialog) {
 }
 
 TEST_F(SavingTest, AFileThatFailsOnceItsSceneIsGoneStaysDueThoughTheCloudTakesTheProgress) {
-    session().WaitForWrites(false);
-    HeldWrite tanko(data.path(), "TankoData.gdn");
-    HeldWrite gulpa(data.path(), "PlayerData.gdn");
-    shells() = foodBank() = 5;
-    Tanko::GameData::SaveClassicVerData();
-    Gulpa::GameData::SavePlayerData();
-    session().LoadScene(std::string(engine::Scenes::current()));
-    EXPECT_NE(tanko.Release(), "");
-    EXPECT_NE(gulpa.Release(), "");
-    platform::Files::Settle();
+    FailBothFilesOnceTheirSceneIsGone([] {
+        shells() = foodBank() = 5;
+        Tanko::GameData::SaveClassicVerData();
+        Gulpa::GameData::SavePlayerData();
+    });
     session().Run(1);
     EXPECT_TRUE(Tanko::GameManager::lateSaveFailure.isDue());
     EXPECT_TRUE(Gulpa::GameManager::lateSaveFailure.isDue());

@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/Canvas.h"
@@ -262,6 +263,18 @@ protected:
 
     static std::string Stamp(platform::Ticks fromNow) { return std::to_string(platform::Clock::Now() + fromNow); }
 
+    /// Puts both games' copies in the cloud, stamped `fromNow` from now: Gulpa's at `level`, played and unlocked, with
+    /// `foodBank` (JSON), and Tanko's with `tankoPlayerData` (a JSON object).
+    void PutCloudCopies(platform::Ticks fromNow, int level, std::string_view foodBank,
+                        std::string_view tankoPlayerData) {
+        const std::string stamp = Stamp(fromNow);
+        DamageCloudRow(data.path(), record,
+                       fmt::format(R"({{"playerData":{{"newGameMode":{{"currentLevel":{0},"unlockedLevel":{0}}},)"
+                                   R"("foodBank":{1},"lastModified":{2}}},)"
+                                   R"("tankoData":{{"playerData":{3},"lastModified":{2}}}}})",
+                                   level, foodBank, stamp, tankoPlayerData));
+    }
+
     /// Both games' food, Gulpa's food bank and Tanko's shells, become words in the save files.
     void GiveTheSaveFilesValuesOfTheWrongKind() {
         for (const auto& [file, path] :
@@ -355,12 +368,7 @@ TEST_F(SaveCopiesTest, ACopyThatLostAValueWinsOverAWholeOneWithLessProgress) {
 
     // The cloud's copy, an hour later, lost a value too; the files' are whole, but hold less.
     Kill();
-    const std::string hourLater = Stamp(platform::ticksPerHour);
-    DamageCloudRow(data.path(), record,
-                   R"({"playerData":{"newGameMode":{"currentLevel":20,"unlockedLevel":20},"foodBank":"lots",)"
-                   R"("lastModified":)" +
-                       hourLater + R"(},"tankoData":{"playerData":{"shells":"lots","unlockedPets":5},"lastModified":)" +
-                       hourLater + "}}");
+    PutCloudCopies(platform::ticksPerHour, 20, R"("lots")", R"({"shells":"lots","unlockedPets":5})");
     StartToMenu();
     EXPECT_EQ(Tanko::GameData::playerData->unlockedPets, 5);
     EXPECT_EQ(LevelsOpenOnTheMap(), 20);
@@ -417,14 +425,7 @@ TEST_F(SaveCopiesTest, ACopyWhoseProgressHadToBeRepairedDoesNotWinByItsStamp) {
     Gulpa::GameData::GoToLevel(14);
     SaveBoth(14);
     Kill();
-    const std::string halfADayAhead = Stamp(12 * platform::ticksPerHour);
-    DamageCloudRow(data.path(), record,
-                   R"({"playerData":{"newGameMode":{"currentLevel":-5,"unlockedLevel":-5},"foodBank":9,)"
-                   R"("lastModified":)" +
-                       halfADayAhead +
-                       R"(},"tankoData":{"playerData":{"shells":9,"unlockedPets":-1},)"
-                       R"("lastModified":)" +
-                       halfADayAhead + "}}");
+    PutCloudCopies(12 * platform::ticksPerHour, -5, "9", R"({"shells":9,"unlockedPets":-1})");
     LogWatch log;
     ExpectBothCopiesToHold(14, 14);
     EXPECT_EQ(log.Count("had to be repaired as it was read"), 2);
@@ -437,14 +438,7 @@ TEST_F(SaveCopiesTest, ARepairedCopyWithMoreProgressWinsAndStaysRepaired) {
     SaveBoth(14);
     Kill();
     // The cloud's copy, half a day later, holds 16 more levels and 5 pets, beside values out of their range.
-    const std::string halfADayLater = Stamp(12 * platform::ticksPerHour);
-    DamageCloudRow(data.path(), record,
-                   R"({"playerData":{"newGameMode":{"currentLevel":30,"unlockedLevel":30},"foodBank":-1,)"
-                   R"("lastModified":)" +
-                       halfADayLater +
-                       R"(},"tankoData":{"playerData":{"shells":14,"unlockedPets":5,"maxPetSlot":1},)"
-                       R"("lastModified":)" +
-                       halfADayLater + "}}");
+    PutCloudCopies(12 * platform::ticksPerHour, 30, "-1", R"({"shells":14,"unlockedPets":5,"maxPetSlot":1})");
     LogWatch log;
     StartToMenu();
     EXPECT_EQ(foodBank(), 0);
@@ -460,11 +454,7 @@ TEST_F(SaveCopiesTest, ARepairedCopyWithMoreProgressWinsAndStaysRepaired) {
     // cloud's copy is whole.
     SaveBoth(30);
     Kill();
-    const std::string hourAgo = Stamp(-platform::ticksPerHour);
-    DamageCloudRow(data.path(), record,
-                   R"({"playerData":{"newGameMode":{"currentLevel":14,"unlockedLevel":14},"foodBank":30,)"
-                   R"("lastModified":)" +
-                       hourAgo + R"(},"tankoData":{"playerData":{"shells":30},"lastModified":)" + hourAgo + "}}");
+    PutCloudCopies(-platform::ticksPerHour, 14, "30", R"({"shells":30})");
     for (const auto& [file, path, value] :
          {std::tuple("PlayerData.gdn", "/abilityLv/0", 0), std::tuple("TankoData.gdn", "/playerData/maxPetSlot", 1)}) {
         platform::Json save = platform::Json::parse(platform::Files::Read("/" + std::string(file)));
@@ -500,11 +490,7 @@ TEST_F(SaveCopiesTest, ProgressMadeWhileTheClockWasBehindIsSavedAfterEveryCopySe
     Gulpa::GameData::GoToLevel(14);
     SaveBoth(1500);
     Kill();
-    const std::string hourAgo = Stamp(-platform::ticksPerHour);
-    DamageCloudRow(data.path(), record,
-                   R"({"playerData":{"newGameMode":{"currentLevel":14,"unlockedLevel":14},"foodBank":1500,)"
-                   R"("lastModified":)" +
-                       hourAgo + R"(},"tankoData":{"playerData":{"shells":1500},"lastModified":)" + hourAgo + "}}");
+    PutCloudCopies(-platform::ticksPerHour, 14, "1500", R"({"shells":1500})");
     for (const char* file : {"PlayerData.gdn", "TankoData.gdn"}) {
         platform::Json save = platform::Json::parse(platform::Files::Read("/" + std::string(file)));
         save["lastModified"] = platform::Clock::Now() - 3 * platform::ticksPerDay;
